@@ -1,0 +1,40 @@
+# make run   install what is missing, build, start the reader (on a virtual display when there is none)
+# make test  install what is missing, build, run every test
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+PACKAGES = g++ cmake make qt6-base-dev qt6-webengine-dev xvfb xauth fonts-dejavu-core poppler-utils
+WERROR = $(if $(CI),ON,OFF)
+SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
+
+.PHONY: all deps configure build run test clean
+
+all: build
+
+# Installs only the packages that are not there yet.
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+		echo "Installing: $$missing"; \
+		$(SUDO) apt-get update -qq && \
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing >/dev/null; \
+	fi
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVODE_WERROR=$(WERROR) >/dev/null
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		echo "No display found: starting the reader on a virtual display (Xvfb)."; \
+		xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/VivodeReader; \
+	else \
+		$(BUILD_DIR)/VivodeReader; \
+	fi
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j 2
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,70 @@
+#include "core/common_routines.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "core/failure.h"
+#include "core/platform.h"
+
+std::string ErrorMessageText(const std::string& operationName, const std::string& description)
+{
+    return "There was an error during this " + operationName + " operation.\r\n" + description;
+}
+
+void ReportError(const std::string& operationName, const std::string& description)
+{
+    ShowMessage(ErrorMessageText(operationName, description), MessageIcon::Critical);
+}
+
+std::string DescribeFileError(int errorNumber, const std::string& path)
+{
+    if (errorNumber == ENOENT) {
+        return "File not found: " + path;
+    }
+    return std::string(std::strerror(errorNumber)) + ": " + path;
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return {};
+    }
+    std::string text;
+    char buffer[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, got);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed ? std::string() : text;
+}
+
+void WriteWholeFile(const std::string& path, const std::string& text)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw Failure(DescribeFileError(errno, path));
+    }
+    const std::string bytes = text + "\r\n";
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            throw Failure(DescribeFileError(error, path));
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    if (::close(fd) != 0) {
+        throw Failure(DescribeFileError(errno, path));
+    }
+}

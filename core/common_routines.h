@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// "There was an error during this Search operation.\r\n" + description
+std::string ErrorMessageText(const std::string& operationName, const std::string& description);
+
+// Tells the user that an operation failed: the message above, stop icon, OK, the application title.
+void ReportError(const std::string& operationName, const std::string& description);
+
+// The whole file as its raw bytes, or "" when anything fails (missing, unreadable): nothing is reported.
+std::string ReadWholeFile(const std::string& path);
+
+// Replaces the file with the bytes and a final CR LF. Throws Failure with a short description
+// ("File not found: ...", "Is a directory: ...") when a step fails.
+void WriteWholeFile(const std::string& path, const std::string& text);
+
+// A short description of the errno value of a failed file operation on path, e.g. "No such file or directory".
+std::string DescribeFileError(int errorNumber, const std::string& path);

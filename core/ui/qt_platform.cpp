@@ -1,0 +1,85 @@
+#include "core/ui/qt_platform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QMessageBox>
+#include <unistd.h>
+
+#include "core/ui/qt_text.h"
+#include "version.h"
+
+MessageAnswer QtMessages::Show(const std::string& text, const std::string& title, MessageIcon icon,
+                               MessageButtons buttons)
+{
+    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, ToQt(title),
+                    ToQt(text), QMessageBox::NoButton, QApplication::activeWindow());
+    if (buttons == MessageButtons::YesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    box.setObjectName(QStringLiteral("MessageBox"));
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        return buttons == MessageButtons::YesNoCancel ? MessageAnswer::Cancel : MessageAnswer::OK;
+    }
+}
+
+LocalDateTime QtClock::Now()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date().year(), now.date().month(), now.date().day(),
+            now.time().hour(), now.time().minute(), now.time().second()};
+}
+
+void QtYielder::Yield()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+std::string QtApplicationFacts::ApplicationPath()
+{
+    return FromQt(QCoreApplication::applicationDirPath());
+}
+
+int QtApplicationFacts::MajorVersion()
+{
+    return kVersionMajor;
+}
+
+int QtApplicationFacts::MinorVersion()
+{
+    return kVersionMinor;
+}
+
+int QtApplicationFacts::Revision()
+{
+    return kVersionRevision;
+}
+
+void InstallQtPlatform()
+{
+    static QtMessages messages;
+    static QtClock clock;
+    static QtYielder yielder;
+    static QtApplicationFacts facts;
+    ThePlatform() = Platform{&messages, &clock, &yielder, &facts};
+}
+
+void PrepareQtApplication()
+{
+    if (::geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setApplicationName(QStringLiteral("The Vivode Raruvazudu"));
+    QCoreApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+}

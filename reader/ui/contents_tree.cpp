@@ -1,0 +1,53 @@
+#include "reader/ui/contents_tree.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace {
+constexpr int kIndexRole = Qt::UserRole + 1;
+constexpr int kKeyRole = Qt::UserRole + 2;
+} // namespace
+
+ContentsTree::ContentsTree(QWidget* parent) : QTreeWidget(parent)
+{
+    setObjectName(QStringLiteral("tvContents"));
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(QSize(15, 18));
+    setRootIsDecorated(true);
+    setAccessibleName(QStringLiteral("Contents"));
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { Q_EMIT nodeClicked(node); });
+}
+
+int ContentsTree::Index(const QTreeWidgetItem* node)
+{
+    return node->data(0, kIndexRole).toInt();
+}
+
+QString ContentsTree::Key(const QTreeWidgetItem* node)
+{
+    return node->data(0, kKeyRole).toString();
+}
+
+void ContentsTree::SetIndexAndKey(QTreeWidgetItem* node, int index, const QString& key)
+{
+    node->setData(0, kIndexRole, index);
+    node->setData(0, kKeyRole, key);
+}
+
+QTreeWidgetItem* ContentsTree::SelectedItem() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void ContentsTree::keyPressEvent(QKeyEvent* event)
+{
+    QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    QTreeWidgetItem* after = currentItem();
+    if (after != nullptr && after != before && after->isSelected()) {
+        Q_EMIT nodeClicked(after);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <QTreeWidget>
+
+// The contents tree. nodeClicked fires when the user chooses a node: a mouse click on it, or a keyboard move
+// onto it. The focus arriving in the tree, or the program selecting a node, chooses nothing.
+class ContentsTree final : public QTreeWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ContentsTree)
+public:
+    explicit ContentsTree(QWidget* parent = nullptr);
+
+    // A node's 1-based position in the order of adding, and its key ("" when it has none).
+    static int Index(const QTreeWidgetItem* node);
+    static QString Key(const QTreeWidgetItem* node);
+    static void SetIndexAndKey(QTreeWidgetItem* node, int index, const QString& key);
+
+    // The selected node, or nullptr: none is selected until the user chooses one.
+    QTreeWidgetItem* SelectedItem() const;
+
+Q_SIGNALS:
+    void nodeClicked(QTreeWidgetItem* node);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,193 @@
+#include "reader/ui/frm_main.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIcon>
+#include <QScreen>
+#include <QToolBar>
+#include <algorithm>
+
+#include "core/skip_on_failure.h"
+#include "core/ui/document_view_host.h"
+#include "core/ui/qt_text.h"
+#include "reader/contents_table.h"
+#include "reader/layout.h"
+#include "reader/ui/contents_tree.h"
+#include "reader/ui/reader_status_bar.h"
+#include "reader/ui/web_document_view.h"
+#include "resources/resource_names.h"
+
+namespace {
+
+constexpr int px(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+// The designed layout, in twips.
+constexpr int kToolbarHeight = 450;
+constexpr int kTreeLeft = 60, kTreeTop = 480, kTreeWidth = 3495, kTreeHeight = 6255;
+constexpr int kViewLeft = 3600, kViewWidth = 7335;
+constexpr int kStatusHeight = 495;
+constexpr int kClientWidth = 10980, kClientHeight = 7560;
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("The Vivode Raruvazudu, Vodiduva (Revised by Doduvi)"));
+    setWindowIcon(ApplicationIcon());
+    createControls(makeView);
+    Form_Load();
+}
+
+const Configuration& frmMain::Config()
+{
+    if (!config_) {
+        config_.emplace();
+    }
+    return *config_;
+}
+
+void frmMain::createControls(const DocumentViewFactory& makeView)
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client_);
+
+    Toolbar1_ = new QToolBar(client_);
+    Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1_->setMovable(false);
+    Toolbar1_->setFloatable(false);
+
+    tvContents_ = new ContentsTree(client_);
+    ie_ = makeView ? makeView(client_) : new WebDocumentView(client_);
+    ie_->setParent(client_);
+    ie_->setObjectName(QStringLiteral("ie"));
+    ie_->setAccessibleName(QStringLiteral("Book"));
+    StatusBar1_ = new ReaderStatusBar(client_);
+
+    tvContents_->setGeometry(px(kTreeLeft), px(kTreeTop), px(kTreeWidth), px(kTreeHeight));
+    ie_->setGeometry(px(kViewLeft), px(kTreeTop), px(kViewWidth), px(kTreeHeight));
+    client_->resize(px(kClientWidth), px(kClientHeight));
+    dockBars();
+
+    setTabOrder(tvContents_, ie_);
+    setTabOrder(ie_, StatusBar1_);
+    setTabOrder(StatusBar1_, Toolbar1_);
+
+    connect(tvContents_, &ContentsTree::nodeClicked, this, &frmMain::tvContents_NodeClick);
+    client_->installEventFilter(this);
+}
+
+void frmMain::Form_Load()
+{
+    std::vector<std::string> titles;
+    SkipOnFailure([&] {
+        QFile resource(ChapterTitlesResource());
+        if (resource.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = resource.readAll();
+            titles = SplitChapterTitles(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        }
+    });
+    SkipOnFailure([&] { ie_->Navigate(Config().URLParam() + "0"); });
+    SkipOnFailure([&] { StatusBar1_->SetTitle(QStringLiteral("The Vivode Raruvazudu")); });
+
+    QHash<QString, QTreeWidgetItem*> byKey;
+    for (const ContentsNode& node : BuildContentsTable(titles)) {
+        SkipOnFailure([&] {
+            QTreeWidgetItem* parentItem = byKey.value(ToQt(node.parentKey));
+            auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tvContents_);
+            item->setText(0, ToQt(node.text));
+            item->setIcon(0, QIcon(TreePictureResource(node.image)));
+            ContentsTree::SetIndexAndKey(item, node.index, ToQt(node.key));
+            if (!node.key.empty()) {
+                byKey.insert(ToQt(node.key), item);
+            }
+        });
+    }
+}
+
+void frmMain::tvContents_NodeClick(QTreeWidgetItem* node)
+{
+    int section = 0;
+    SkipOnFailure([&] { section = SectionOfNode(ContentsTree::Index(node)); });
+    SkipOnFailure([&] { ie_->Navigate(Config().URLParam() + std::to_string(section)); });
+    SkipOnFailure([&] { StatusBar1_->SetTitle(node->text(0)); });
+}
+
+void frmMain::dockBars()
+{
+    const int width = client_->width();
+    Toolbar1_->setGeometry(0, 0, width, px(kToolbarHeight));
+    StatusBar1_->setGeometry(0, client_->height() - px(kStatusHeight), width, px(kStatusHeight));
+}
+
+void frmMain::Form_Resize()
+{
+    // The rule works in twips from the window's outer size; what it sets is kept inside the client area.
+    const QSize outer = frameGeometry().size();
+    SkipOnFailure([&] { ie_->move(ie_->x(), tvContents_->y()); });
+    const ResizeResult sizes =
+        ComputeResize(static_cast<float>(outer.width() * kTwipsPerPixel),
+                      static_cast<float>(outer.height() * kTwipsPerPixel),
+                      static_cast<float>(tvContents_->width() * kTwipsPerPixel),
+                      static_cast<float>(StatusBar1_->height() * kTwipsPerPixel),
+                      static_cast<float>(ie_->y() * kTwipsPerPixel));
+    if (sizes.ieWidth) {
+        SkipOnFailure([&] {
+            const int wanted = static_cast<int>(*sizes.ieWidth / kTwipsPerPixel + 0.5f);
+            ie_->resize(std::max(1, std::min(wanted, client_->width() - ie_->x())), ie_->height());
+        });
+    }
+    if (sizes.ieHeight) {
+        SkipOnFailure([&] {
+            const int wanted = (*sizes.ieHeight + kTwipsPerPixel / 2) / kTwipsPerPixel;
+            ie_->resize(ie_->width(), std::max(1, std::min(wanted, StatusBar1_->y() - ie_->y())));
+            tvContents_->resize(tvContents_->width(), ie_->height());
+        });
+    }
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        dockBars();
+        Form_Resize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        Form_Resize();
+    }
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        placeOnScreen();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void frmMain::placeOnScreen()
+{
+    // A reader window sized for reading: most of the screen, centred, never larger than the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const int width = std::clamp(available.width() * 4 / 5, std::min(px(kClientWidth), available.width()), 1400);
+    const int height = std::clamp(available.height() * 17 / 20, std::min(px(kClientHeight), available.height()), 1000);
+    resize(width, height);
+    move(available.center() - QPoint(width / 2, height / 2));
+}

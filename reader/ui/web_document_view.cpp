@@ -1,0 +1,79 @@
+#include "reader/ui/web_document_view.h"
+
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <memory>
+
+#include "core/ui/qt_text.h"
+
+namespace {
+
+// How long ScrollTop waits for the page's answer before giving up.
+constexpr int kScrollTopWaitMs = 2000;
+
+// Reads the offset from the page itself: the engine's own scroll position lags behind the page.
+const QString kScrollTopScript = QStringLiteral(
+    "(function(){var y=window.scrollY||document.documentElement.scrollTop||"
+    "(document.body?document.body.scrollTop:0)||0;return Math.round(y);})()");
+
+} // namespace
+
+WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), view_(new QWebEngineView(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    view_->setObjectName(QStringLiteral("ieEngine"));
+    setFocusProxy(view_);
+}
+
+void WebDocumentView::Navigate(const std::string& address)
+{
+    const SplitAddressResult parts = SplitAddress(address);
+    QUrl url = QUrl::fromLocalFile(ToQt(parts.path));
+    if (parts.hasQuery) {
+        url.setQuery(ToQt(parts.query));
+    }
+    view_->setUrl(url);
+}
+
+bool WebDocumentView::Navigate(const std::string& address, const std::string& /*targetFrame*/)
+{
+    // Every other target is a separate window: the user's own browser.
+    return QDesktopServices::openUrl(QUrl(ToQt(address)));
+}
+
+std::string WebDocumentView::LocationURL()
+{
+    return FromQt(view_->url().toString());
+}
+
+std::optional<int> WebDocumentView::ScrollTop()
+{
+    // The answer may come after we stopped waiting: the callback keeps its own state alive.
+    struct Answer {
+        std::optional<int> offset;
+        bool arrived = false;
+        QEventLoop wait;
+    };
+    auto answer = std::make_shared<Answer>();
+    view_->page()->runJavaScript(kScrollTopScript, [answer](const QVariant& value) {
+        bool isNumber = false;
+        const int y = value.toInt(&isNumber);
+        if (isNumber) {
+            answer->offset = y;
+        }
+        answer->arrived = true;
+        answer->wait.quit();
+    });
+    if (!answer->arrived) {
+        QTimer::singleShot(kScrollTopWaitMs, &answer->wait, &QEventLoop::quit);
+        answer->wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return answer->offset;
+}

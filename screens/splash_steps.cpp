@@ -1,0 +1,6 @@
+#include "screens/splash_steps.h"
+
+SplashTick NextSplashTick(int stepsDone)
+{
+    return stepsDone >= kSplashSteps ? SplashTick::ShowReader : SplashTick::Grow;
+}

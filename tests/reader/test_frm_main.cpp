@@ -1,0 +1,158 @@
+#include <QApplication>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "reader/ui/contents_tree.h"
+#include "reader/ui/frm_main.h"
+#include "reader/ui/reader_status_bar.h"
+#include "tests/support/fake_document_view.h"
+#include "tests/support/fake_platform.h"
+
+namespace {
+
+struct Reader {
+    FakeDocumentView* view = nullptr;
+    std::unique_ptr<frmMain> window;
+    int nodesAtFirstNavigation = -1;
+
+    Reader()
+    {
+        window = std::make_unique<frmMain>(nullptr, [this](QWidget* parent) {
+            view = new FakeDocumentView(parent);
+            view->onNavigate = [this, parent](const std::string&) {
+                if (nodesAtFirstNavigation < 0) {
+                    auto* tree = parent->findChild<QTreeWidget*>(QStringLiteral("tvContents"));
+                    nodesAtFirstNavigation = tree ? tree->topLevelItemCount() : -2;
+                }
+            };
+            return view;
+        });
+    }
+
+    QTreeWidgetItem* node(int index) const
+    {
+        QTreeWidgetItemIterator it(window->tvContents());
+        for (; *it; ++it) {
+            if (ContentsTree::Index(*it) == index) {
+                return *it;
+            }
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void loadBuildsTreeAfterFirstNavigation()
+    {
+        FakePlatform platform;
+        Reader reader;
+        const std::string urlParam = platform.dataFolder() + "VivodeRaruvazudu.htm?section=";
+        QCOMPARE(reader.view->navigations, std::vector<std::string>{urlParam + "0"});
+        QCOMPARE(reader.nodesAtFirstNavigation, 0);
+        QCOMPARE(reader.window->windowTitle(), QStringLiteral("The Vivode Raruvazudu, Vodiduva (Revised by Doduvi)"));
+        QCOMPARE(reader.window->StatusBar1()->PanelText(3), QStringLiteral("The Vivode Raruvazudu"));
+
+        // The shipped title list: 14 chapters, none ending in the list's NUL bytes.
+        QTreeWidgetItem* chapters = reader.node(5);
+        QVERIFY(chapters);
+        QCOMPARE(chapters->text(0), QStringLiteral("Chapters"));
+        const int n = chapters->childCount();
+        QVERIFY(n >= 12 && n <= 30);
+        QVERIFY(!chapters->child(n - 1)->text(0).contains(QChar(0)));
+        QCOMPARE(reader.node(7 + n)->text(0), QStringLiteral("About Vodiduva"));
+        QVERIFY(!reader.node(8 + n));
+        QCOMPARE(reader.window->tvContents()->topLevelItemCount(), 1);
+        QVERIFY(!reader.window->tvContents()->SelectedItem());
+        QVERIFY(!reader.window->tvContents()->topLevelItem(0)->isExpanded());
+    }
+
+    void nodeClickShowsItsSection()
+    {
+        FakePlatform platform;
+        Reader reader;
+        QTreeWidgetItem* chapter = reader.node(6);
+        reader.window->tvContents()->expandAll();
+        reader.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reader.window.get()));
+        const QRect rect = reader.window->tvContents()->visualItemRect(chapter);
+        QTest::mouseClick(reader.window->tvContents()->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(reader.view->navigations.back(), platform.dataFolder() + "VivodeRaruvazudu.htm?section=5");
+        QCOMPARE(reader.window->StatusBar1()->PanelText(3), chapter->text(0));
+        QCOMPARE(reader.window->tvContents()->SelectedItem(), chapter);
+
+        // Clicking the node shown already navigates again.
+        QTest::mouseClick(reader.window->tvContents()->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(reader.view->navigations.size(), std::size_t(3));
+    }
+
+    void keyboardMoveChoosesFocusDoesNot()
+    {
+        FakePlatform platform;
+        Reader reader;
+        reader.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reader.window.get()));
+        ContentsTree* tree = reader.window->tvContents();
+        tree->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(reader.view->navigations.size(), std::size_t(1)); // focus arriving navigates nowhere
+        QVERIFY(!tree->SelectedItem());
+
+        tree->setCurrentItem(reader.node(1)); // the program selecting: no navigation either
+        QCOMPARE(reader.view->navigations.size(), std::size_t(1));
+        QTest::keyClick(tree, Qt::Key_Right); // expand the root
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(tree->SelectedItem(), reader.node(2));
+        QCOMPARE(reader.view->navigations.back(), platform.dataFolder() + "VivodeRaruvazudu.htm?section=1");
+        QCOMPARE(reader.window->StatusBar1()->PanelText(3), QStringLiteral("Introduction"));
+    }
+
+    void resizeFollowsTheWindow()
+    {
+        FakePlatform platform;
+        Reader reader;
+        reader.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reader.window.get()));
+        ContentsTree* tree = reader.window->tvContents();
+        const QPoint treePos = tree->pos();
+        const int treeWidth = tree->width();
+        const int viewLeft = reader.view->x();
+
+        reader.window->resize(1000, 700);
+        QTRY_COMPARE(reader.window->frameGeometry().size(), QSize(1000, 700));
+        QTRY_VERIFY(reader.view->height() > 0);
+        const int expectedRight = 1000 - 13; // outer width - 195 twips
+        QCOMPARE(reader.view->geometry().right() + 1, expectedRight);
+        QCOMPARE(tree->height(), reader.view->height());
+        QCOMPARE(reader.view->y(), tree->y());
+
+        // A window too narrow for the view keeps the view's width but still sets the heights.
+        const int widthBefore = reader.view->width();
+        reader.window->resize(240, 800);
+        QTRY_COMPARE(reader.window->frameGeometry().size().height(), 800);
+        QCOMPARE(reader.view->width(), widthBefore);
+        QCOMPARE(tree->height(), reader.view->height());
+        QCOMPARE(tree->pos(), treePos);
+        QCOMPARE(tree->width(), treeWidth);
+        QCOMPARE(reader.view->x(), viewLeft);
+    }
+
+    void tabOrderAndToolbarPlace()
+    {
+        FakePlatform platform;
+        Reader reader;
+        QCOMPARE(reader.window->tvContents()->nextInFocusChain(), static_cast<QWidget*>(reader.view));
+        QToolBar* toolbar = reader.window->Toolbar1();
+        QCOMPARE(toolbar->objectName(), QStringLiteral("Toolbar1"));
+        QCOMPARE(toolbar->pos(), QPoint(0, 0));
+        QCOMPARE(toolbar->height(), 30);
+        QVERIFY(toolbar->actions().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFrmMain)
+#include "test_frm_main.moc"

@@ -1,0 +1,52 @@
+#pragma once
+#include <QTest>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QApplication>
+#include <memory>
+
+#include "core/ui/qt_platform.h"
+
+// The main of a test with the real web engine: the engine's settings go in before the application exists.
+#define VIVODE_E2E_MAIN(TestClass)                                                                                 \
+    int main(int argc, char** argv)                                                                                \
+    {                                                                                                              \
+        PrepareQtApplication();                                                                                    \
+        QApplication app(argc, argv);                                                                              \
+        TestClass test;                                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                                    \
+    }
+
+// Runs a script in the page and waits (bounded) for its value; an invalid QVariant when none came.
+inline QVariant EvaluateInPage(QWebEngineView* view, const QString& script, int timeoutMs = 5000)
+{
+    struct Answer {
+        QVariant value;
+        bool arrived = false;
+    };
+    auto answer = std::make_shared<Answer>();
+    view->page()->runJavaScript(script, [answer](const QVariant& value) {
+        answer->value = value;
+        answer->arrived = true;
+    });
+    QTest::qWaitFor([&] { return answer->arrived; }, timeoutMs);
+    return answer->value;
+}
+
+// Waits until the book page has shown its section and done its scrolling; returns the section it shows
+// (-1000 when the page never got ready, -999 when it shows its notice instead of a section).
+inline int WaitForShownSection(QWebEngineView* view, int timeoutMs = 15000)
+{
+    int shown = -1000;
+    QTest::qWaitFor(
+        [&] {
+            const QVariant ready = EvaluateInPage(
+                view, QStringLiteral("window.vivodeReady === true ? (window.shownSection === null ? -999 : "
+                                     "window.shownSection) : -1000"));
+            shown = ready.isValid() ? ready.toInt() : -1000;
+            return shown != -1000;
+        },
+        timeoutMs);
+    return shown;
+}
