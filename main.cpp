@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "core/ui/qt_platform.h"
+#include "reader/app/load_reader.h"
 #include "resources/resource_names.h"
 #include "screens/frm_intro.h"
 
@@ -11,7 +12,7 @@ int main(int argc, char* argv[])
     InstallQtPlatform();
     QApplication::setWindowIcon(ApplicationIcon());
 
-    auto* splash = new frmIntro;
+    auto* splash = new frmIntro(nullptr, &LoadReaderWindow);
     splash->show();
     return QApplication::exec();
 }

@@ -2,8 +2,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/twips.h"
+
 // The reader window's resize rule, in twips (15 to a pixel at 96 dpi), from the window's outer size.
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr float kWidthAllowance = 300.0f;
 inline constexpr float kHeightAllowance = 850.0f;
 

@@ -10,17 +10,11 @@
 #include "core/skip_on_failure.h"
 #include "core/ui/qt_text.h"
 #include "core/version_text.h"
-#include "reader/layout.h"
-#include "reader/ui/frm_main.h"
+#include "core/twips.h"
 #include "resources/resource_names.h"
 #include "screens/splash_steps.h"
 
 namespace {
-
-constexpr int px(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
 
 QFont LabelFont()
 {
@@ -36,9 +30,6 @@ QFont LabelFont()
 frmIntro::frmIntro(QWidget* parent, ReaderLoader loadReader)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), loadReader_(std::move(loadReader))
 {
-    if (!loadReader_) {
-        loadReader_ = [] { return static_cast<QWidget*>(new frmMain); };
-    }
     setObjectName(QStringLiteral("frmIntro"));
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
@@ -47,24 +38,24 @@ frmIntro::frmIntro(QWidget* parent, ReaderLoader loadReader)
 
 void frmIntro::createControls()
 {
-    setFixedSize(px(6030), px(3435));
+    setFixedSize(TwipsToPixels(6030), TwipsToPixels(3435));
     setAccessibleName(QStringLiteral("The Vivode Raruvazudu is starting"));
 
     imgLogo_ = new QLabel(this);
     imgLogo_->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo_->setGeometry(0, 0, px(6030), px(3435));
+    imgLogo_->setGeometry(0, 0, TwipsToPixels(6030), TwipsToPixels(3435));
     imgLogo_->setScaledContents(true);
     imgLogo_->setPixmap(QPixmap(LogoResource()));
 
     lblVersion_ = new QLabel(QStringLiteral("Version"), this);
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion_->setGeometry(px(4920), px(2040), px(1095), px(255));
+    lblVersion_->setGeometry(TwipsToPixels(4920), TwipsToPixels(2040), TwipsToPixels(1095), TwipsToPixels(255));
     lblVersion_->setFont(LabelFont());
     lblVersion_->setAttribute(Qt::WA_TranslucentBackground);
 
     lblBar_ = new QLabel(QString::fromLatin1(kSplashBarStart), this);
     lblBar_->setObjectName(QStringLiteral("lblBar"));
-    lblBar_->setGeometry(px(1320), px(2640), px(3495), px(135));
+    lblBar_->setGeometry(TwipsToPixels(1320), TwipsToPixels(2640), TwipsToPixels(3495), TwipsToPixels(135));
     lblBar_->setFont(LabelFont());
     lblBar_->setAttribute(Qt::WA_TranslucentBackground);
     QPalette orange = lblBar_->palette();

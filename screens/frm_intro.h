@@ -12,10 +12,10 @@ class frmIntro final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmIntro)
 public:
-    // Loads the reader window without showing it; the default makes the real one.
+    // Loads the reader window without showing it.
     using ReaderLoader = std::function<QWidget*()>;
 
-    explicit frmIntro(QWidget* parent = nullptr, ReaderLoader loadReader = {});
+    frmIntro(QWidget* parent, ReaderLoader loadReader);
 
     QTimer* Timer1() const { return Timer1_; }
     QWidget* Reader() const { return reader_; }

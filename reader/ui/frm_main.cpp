@@ -21,26 +21,22 @@
 
 namespace {
 
-constexpr int px(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
-
-// The designed layout, in twips.
+// The designed bars and client area, in twips.
 constexpr int kToolbarHeight = 450;
-constexpr int kTreeLeft = 60, kTreeTop = 480, kTreeWidth = 3495, kTreeHeight = 6255;
-constexpr int kViewLeft = 3600, kViewWidth = 7335;
 constexpr int kStatusHeight = 495;
 constexpr int kClientWidth = 10980, kClientHeight = 7560;
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView) : QMainWindow(parent)
+frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView, ReaderWindowFactories windows)
+    : QMainWindow(parent), factories_(std::move(windows))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("The Vivode Raruvazudu, Vodiduva (Revised by Doduvi)"));
     setWindowIcon(ApplicationIcon());
     createControls(makeView);
+    createMenus();
+    createToolBar();
     Form_Load();
 }
 
@@ -70,10 +66,7 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
     ie_->setAccessibleName(QStringLiteral("Book"));
     StatusBar1_ = new ReaderStatusBar(client_);
 
-    tvContents_->setGeometry(px(kTreeLeft), px(kTreeTop), px(kTreeWidth), px(kTreeHeight));
-    ie_->setGeometry(px(kViewLeft), px(kTreeTop), px(kViewWidth), px(kTreeHeight));
-    client_->resize(px(kClientWidth), px(kClientHeight));
-    dockBars();
+    client_->resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
 
     setTabOrder(tvContents_, ie_);
     setTabOrder(ie_, StatusBar1_);
@@ -122,8 +115,8 @@ void frmMain::tvContents_NodeClick(QTreeWidgetItem* node)
 void frmMain::dockBars()
 {
     const int width = client_->width();
-    Toolbar1_->setGeometry(0, 0, width, px(kToolbarHeight));
-    StatusBar1_->setGeometry(0, client_->height() - px(kStatusHeight), width, px(kStatusHeight));
+    Toolbar1_->setGeometry(0, 0, width, std::max(TwipsToPixels(kToolbarHeight), Toolbar1_->sizeHint().height()));
+    StatusBar1_->setGeometry(0, client_->height() - TwipsToPixels(kStatusHeight), width, TwipsToPixels(kStatusHeight));
 }
 
 void frmMain::Form_Resize()
@@ -186,8 +179,8 @@ void frmMain::placeOnScreen()
         return;
     }
     const QRect available = screen->availableGeometry();
-    const int width = std::clamp(available.width() * 4 / 5, std::min(px(kClientWidth), available.width()), 1400);
-    const int height = std::clamp(available.height() * 17 / 20, std::min(px(kClientHeight), available.height()), 1000);
+    const int width = std::clamp(available.width() * 4 / 5, std::min(TwipsToPixels(kClientWidth), available.width()), 1400);
+    const int height = std::clamp(available.height() * 17 / 20, std::min(TwipsToPixels(kClientHeight), available.height()), 1000);
     resize(width, height);
     move(available.center() - QPoint(width / 2, height / 2));
 }

@@ -7,7 +7,7 @@
 
 #include "core/date_text.h"
 #include "core/ui/qt_text.h"
-#include "reader/layout.h"
+#include "core/twips.h"
 
 namespace {
 

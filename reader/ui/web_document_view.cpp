@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -30,6 +32,32 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     layout->addWidget(view_);
     view_->setObjectName(QStringLiteral("ieEngine"));
     setFocusProxy(view_);
+    connect(view_, &QWebEngineView::printRequested, this, [this] {
+        if (printHandler_) {
+            printHandler_(view_);
+        } else {
+            printWithDialog();
+        }
+    });
+    connect(view_, &QWebEngineView::printFinished, this, [this](bool) {
+        delete printer_;
+        printer_ = nullptr;
+    });
+}
+
+void WebDocumentView::printWithDialog()
+{
+    if (printer_ != nullptr) {
+        return; // one print at a time: the engine refuses a second while one runs
+    }
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), window());
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    printer_ = printer.release();
+    view_->print(printer_);
 }
 
 void WebDocumentView::Navigate(const std::string& address)

@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
+
 #include "core/ui/document_view_host.h"
 
+class QPrinter;
 class QWebEngineView;
 
 // The reader's view on the web engine. A local path with a query becomes a file URL whose query reaches
@@ -18,6 +21,15 @@ public:
 
     QWebEngineView* engine() const { return view_; }
 
+    // What happens when the shown page asks to print itself (window.print()). By default the system's print
+    // dialog is shown and the page is printed on the chosen printer; tests print to a PDF file instead.
+    using PrintHandler = std::function<void(QWebEngineView* view)>;
+    void setPrintHandler(PrintHandler handler) { printHandler_ = std::move(handler); }
+
 private:
+    void printWithDialog();
+
     QWebEngineView* view_;
+    PrintHandler printHandler_;
+    QPrinter* printer_ = nullptr; // lives until the engine has finished printing
 };

@@ -55,8 +55,10 @@ private Q_SLOTS:
         QTreeWidgetItem* chapter = NodeOfIndex(tree, 6);
         QVERIFY(chapter);
         const QRect rect = tree->visualItemRect(chapter);
+        QSignalSpy loaded(view->engine(), &QWebEngineView::loadFinished);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
-        QTRY_VERIFY(view->engine()->url().query() == QStringLiteral("section=5"));
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 15000);
+        QCOMPARE(view->engine()->url().query(), QStringLiteral("section=5"));
         QCOMPARE(WaitForShownSection(view->engine()), 5);
         QCOMPARE(reader.StatusBar1()->PanelText(3), chapter->text(0));
         const QString heading = EvaluateInPage(
@@ -76,8 +78,10 @@ private Q_SLOTS:
         QCOMPARE(WaitForShownSection(view->engine()), 0);
         QCOMPARE(view->ScrollTop(), std::optional<int>(0));
 
+        QSignalSpy loaded(view->engine(), &QWebEngineView::loadFinished);
         view->Navigate(reader.Config().URLParam() + "7&bookmark=500");
-        QTRY_VERIFY(view->engine()->url().query() == QStringLiteral("section=7&bookmark=500"));
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 15000);
+        QCOMPARE(view->engine()->url().query(), QStringLiteral("section=7&bookmark=500"));
         QCOMPARE(WaitForShownSection(view->engine()), 7);
         QCOMPARE(view->ScrollTop(), std::optional<int>(500));
 

@@ -123,9 +123,9 @@ private Q_SLOTS:
         const int viewLeft = reader.view->x();
 
         reader.window->resize(1000, 700);
-        QTRY_COMPARE(reader.window->frameGeometry().size(), QSize(1000, 700));
-        QTRY_VERIFY(reader.view->height() > 0);
-        const int expectedRight = 1000 - 13; // outer width - 195 twips
+        QTRY_COMPARE(reader.window->size(), QSize(1000, 700));
+        const int outerWidth = reader.window->frameGeometry().width();
+        const int expectedRight = outerWidth - 13; // outer width - 195 twips, in client coordinates
         QCOMPARE(reader.view->geometry().right() + 1, expectedRight);
         QCOMPARE(tree->height(), reader.view->height());
         QCOMPARE(reader.view->y(), tree->y());
@@ -133,7 +133,7 @@ private Q_SLOTS:
         // A window too narrow for the view keeps the view's width but still sets the heights.
         const int widthBefore = reader.view->width();
         reader.window->resize(240, 800);
-        QTRY_COMPARE(reader.window->frameGeometry().size().height(), 800);
+        QTRY_COMPARE(reader.window->size().height(), 800);
         QCOMPARE(reader.view->width(), widthBefore);
         QCOMPARE(tree->height(), reader.view->height());
         QCOMPARE(tree->pos(), treePos);
@@ -141,16 +141,30 @@ private Q_SLOTS:
         QCOMPARE(reader.view->x(), viewLeft);
     }
 
-    void tabOrderAndToolbarPlace()
+    void tabOrderAndBars()
     {
         FakePlatform platform;
         Reader reader;
-        QCOMPARE(reader.window->tvContents()->nextInFocusChain(), static_cast<QWidget*>(reader.view));
+        // Tree, view, status bar, toolbar.
+        const QList<QWidget*> designed = {reader.view, reader.window->StatusBar1(), reader.window->Toolbar1()};
+        QList<QWidget*> seen;
+        for (QWidget* w = reader.window->tvContents()->nextInFocusChain(); w != reader.window->tvContents();
+             w = w->nextInFocusChain()) {
+            if (designed.contains(w) && !seen.contains(w)) {
+                seen << w;
+            }
+        }
+        QCOMPARE(seen, designed);
+
+        reader.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reader.window.get()));
         QToolBar* toolbar = reader.window->Toolbar1();
-        QCOMPARE(toolbar->objectName(), QStringLiteral("Toolbar1"));
-        QCOMPARE(toolbar->pos(), QPoint(0, 0));
-        QCOMPARE(toolbar->height(), 30);
-        QVERIFY(toolbar->actions().isEmpty());
+        QWidget* client = reader.window->centralWidget();
+        QCOMPARE(toolbar->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(toolbar->width(), client->width());
+        QCOMPARE(reader.window->StatusBar1()->geometry().bottom(), client->height() - 1);
+        QCOMPARE(reader.window->StatusBar1()->width(), client->width());
+        QVERIFY(reader.window->tvContents()->y() > toolbar->geometry().bottom());
     }
 };
 

@@ -30,7 +30,7 @@ inline QVariant EvaluateInPage(QWebEngineView* view, const QString& script, int 
         answer->value = value;
         answer->arrived = true;
     });
-    QTest::qWaitFor([&] { return answer->arrived; }, timeoutMs);
+    static_cast<void>(QTest::qWaitFor([&] { return answer->arrived; }, timeoutMs));
     return answer->value;
 }
 
@@ -39,7 +39,7 @@ inline QVariant EvaluateInPage(QWebEngineView* view, const QString& script, int 
 inline int WaitForShownSection(QWebEngineView* view, int timeoutMs = 15000)
 {
     int shown = -1000;
-    QTest::qWaitFor(
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             const QVariant ready = EvaluateInPage(
                 view, QStringLiteral("window.vivodeReady === true ? (window.shownSection === null ? -999 : "
@@ -47,6 +47,6 @@ inline int WaitForShownSection(QWebEngineView* view, int timeoutMs = 15000)
             shown = ready.isValid() ? ready.toInt() : -1000;
             return shown != -1000;
         },
-        timeoutMs);
+        timeoutMs));
     return shown;
 }

@@ -1,0 +1,64 @@
+#include "reader/commands.h"
+
+const std::vector<MenuSpec>& ReaderMenus()
+{
+    static const std::vector<MenuSpec> menus = {
+        {"&File",
+         {{"mPrint", "&Print", "Ctrl+P", Command::Print},
+          {"mnuSep", "", "", Command::None},
+          {"mExit", "E&xit", "", Command::Exit}}},
+        {"&Tools",
+         {{"mSearch", "&Search", "F3", Command::Search},
+          {"mSep", "", "", Command::None},
+          {"mBookmark", "&Bookmark", "Ctrl+B", Command::Bookmark}}},
+        {"&Help",
+         {{"mAbout", "&About Vivode Raruvazudu", "Ctrl+Q", Command::About},
+          {"mFeedback", "&Feedback", "", Command::Feedback}}},
+    };
+    return menus;
+}
+
+const std::vector<ToolbarButtonSpec>& ToolbarButtons()
+{
+    static const std::vector<ToolbarButtonSpec> buttons = {
+        {"Print    ", "print", "Prints Current Chapter(Voravi)", "Prints Current Chapter (Voravi)", 1},
+        {"Search   ", "search", "Search", "Search", 2},
+        {"Bookmark", "bookmark", "Bookmark", "", 3},
+        {"About   ", "about", "About Vivode Raruvazudu", "", 4},
+        {"Feedback", "feedback", "Send us your feedback", "Send us your feedback", 5},
+    };
+    return buttons;
+}
+
+Command ToolbarCommand(const std::string& key)
+{
+    if (key == "print") {
+        return Command::Print;
+    }
+    if (key == "search") {
+        return Command::Search;
+    }
+    if (key == "bookmark") {
+        return Command::Bookmark;
+    }
+    if (key == "about") {
+        return Command::About;
+    }
+    if (key == "feedback") {
+        return Command::Feedback;
+    }
+    return Command::None;
+}
+
+std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL,
+                                        std::optional<int> selectedIndex, const Configuration& config)
+{
+    const bool bookShown = !locationURL || locationURL->find(config.VivodeFileName()) != std::string::npos;
+    if (!bookShown) {
+        return config.URLSearch() + "?print=1";
+    }
+    if (!selectedIndex) {
+        return std::nullopt;
+    }
+    return config.URLParam() + std::to_string(*selectedIndex - 1) + "&print=1";
+}

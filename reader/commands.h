@@ -1,0 +1,51 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/configuration.h"
+
+// The reader window's commands: what the menus and the toolbar offer, and the print address.
+
+enum class Command { None, Print, Exit, Search, Bookmark, About, Feedback };
+
+struct MenuItemSpec {
+    std::string name;     // "mPrint"; separators are "mnuSep" and "mSep"
+    std::string caption;  // "&Print"; empty for a separator
+    std::string shortcut; // "Ctrl+P", "F3", or ""
+    Command command = Command::None;
+};
+
+struct MenuSpec {
+    std::string caption; // "&File"
+    std::vector<MenuItemSpec> items;
+};
+
+struct ToolbarButtonSpec {
+    std::string caption; // with its trailing blanks: "Print    "
+    std::string key;     // "print"
+    std::string description;
+    std::string tooltip; // "" where the button has none of its own
+    int picture = 0;     // 1-based position in the toolbar's picture list
+};
+
+const std::vector<MenuSpec>& ReaderMenus();
+const std::vector<ToolbarButtonSpec>& ToolbarButtons();
+
+// Toolbar dispatch: exact, case-sensitive keys; any other key is no command. "print" -> Print, "Print" -> None.
+Command ToolbarCommand(const std::string& key);
+
+// The address that asks the shown page to print itself, or nullopt when print does nothing.
+// With the book shown (the location holds the book's file name, case-sensitive, or cannot be read), the
+// chapter selected in the tree prints: URLParam + (index - 1) + "&print=1"; with no selection nothing prints.
+// With any other page shown, the results page prints: URLSearch + "?print=1".
+std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL,
+                                        std::optional<int> selectedIndex, const Configuration& config);
+
+inline constexpr const char* kFeedbackTitle = "Send us your feedback !!";
+inline constexpr const char* kFeedbackQuestion =
+    "We value your feedback and would like to hear from you about this software.\r\n"
+    "Are you connected to the internet in order to proceed?";
+inline constexpr const char* kBrowserFailedMessage =
+    "The feedback page could not be opened: no web browser answered.\r\n"
+    "You can open it yourself at ";

@@ -1,0 +1,63 @@
+#include "screens/frm_about.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QShortcut>
+
+#include "core/platform.h"
+#include "core/skip_on_failure.h"
+#include "core/ui/qt_text.h"
+#include "core/twips.h"
+#include "resources/resource_names.h"
+#include "screens/about_text.h"
+
+frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    createControls();
+    Form_Load();
+}
+
+void frmAbout::createControls()
+{
+    setWindowTitle(QStringLiteral("  About MyApp"));
+    setFixedSize(TwipsToPixels(6000), TwipsToPixels(3405));
+
+    // The logo at its natural size from the top-left corner fills the client area exactly.
+    auto* background = new QLabel(this);
+    background->setObjectName(QStringLiteral("imgBackground"));
+    background->setPixmap(QPixmap(LogoResource()));
+    background->setGeometry(0, 0, TwipsToPixels(6000), TwipsToPixels(3405));
+    background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblVersion_ = new QLabel(QStringLiteral("Version"), this);
+    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion_->setGeometry(TwipsToPixels(4920), TwipsToPixels(2040), TwipsToPixels(1125), TwipsToPixels(225));
+    lblVersion_->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette black = lblVersion_->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    lblVersion_->setPalette(black);
+    // The text is wider than its box: the box shows what fits, and the whole text is there for screen readers.
+    lblVersion_->setWordWrap(false);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void frmAbout::Form_Load()
+{
+    SkipOnFailure([&] { setWindowTitle(ToQt(AboutCaption(kApplicationTitle))); });
+    SkipOnFailure([&] {
+        ApplicationFacts& facts = *ThePlatform().facts;
+        const QString text = ToQt(AboutVersionText(facts.MajorVersion(), facts.MinorVersion(), facts.Revision()));
+        lblVersion_->setText(text);
+        lblVersion_->setAccessibleName(text);
+    });
+}
