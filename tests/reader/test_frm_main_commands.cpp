@@ -1,0 +1,193 @@
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "reader/ui/contents_tree.h"
+#include "reader/ui/frm_main.h"
+#include "tests/support/fake_document_view.h"
+#include "tests/support/fake_platform.h"
+
+namespace {
+
+// A reader with a fake view and stand-in windows that count their loads.
+struct Reader {
+    FakeDocumentView* view = nullptr;
+    std::unique_ptr<frmMain> window;
+    int searchLoads = 0;
+    int aboutLoads = 0;
+
+    Reader()
+    {
+        ReaderWindowFactories windows;
+        windows.search = [this](frmMain& owner) -> QWidget* {
+            ++searchLoads;
+            auto* w = new QWidget(&owner, Qt::Tool);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            return w;
+        };
+        windows.about = [this](frmMain& owner) -> QWidget* {
+            ++aboutLoads;
+            auto* w = new QWidget(&owner, Qt::Tool);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            return w;
+        };
+        window = std::make_unique<frmMain>(
+            nullptr,
+            [this](QWidget* parent) {
+                view = new FakeDocumentView(parent);
+                return view;
+            },
+            windows);
+    }
+
+    QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+};
+
+} // namespace
+
+class TestFrmMainCommands : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void menusAsDesigned()
+    {
+        FakePlatform platform;
+        Reader reader;
+        QStringList menus;
+        for (QAction* menu : reader.window->menuBar()->actions()) {
+            QStringList items;
+            for (QAction* item : menu->menu()->actions()) {
+                items << item->objectName() + QLatin1Char('=') +
+                             (item->isSeparator() ? QStringLiteral("-") : item->text()) + QLatin1Char('=') +
+                             item->shortcut().toString();
+            }
+            menus << menu->text() + QLatin1Char(':') + items.join(QLatin1Char(','));
+        }
+        QCOMPARE(menus, QStringList({QStringLiteral("&File:mPrint=&Print=Ctrl+P,mnuSep=-=,mExit=E&xit="),
+                                     QStringLiteral("&Tools:mSearch=&Search=F3,mSep=-=,mBookmark=&Bookmark=Ctrl+B"),
+                                     QStringLiteral("&Help:mAbout=&About Vivode Raruvazudu=Ctrl+Q,mFeedback=&Feedback=")}));
+        QStringList buttons;
+        for (QAction* button : reader.window->Toolbar1()->actions()) {
+            buttons << button->text() + QLatin1Char('|') + button->toolTip();
+            QVERIFY(!button->icon().isNull());
+        }
+        QCOMPARE(buttons, QStringList({QStringLiteral("Print    |Prints Current Chapter (Voravi)"),
+                                       QStringLiteral("Search   |Search"), QStringLiteral("Bookmark|Bookmark"),
+                                       QStringLiteral("About   |About Vivode Raruvazudu"),
+                                       QStringLiteral("Feedback|Send us your feedback")}));
+    }
+
+    void printFromMenuAndToolbar()
+    {
+        FakePlatform platform;
+        Reader reader;
+        const std::string data = platform.dataFolder();
+        // Nothing selected while the book is shown: nothing prints.
+        reader.action("mPrint")->trigger();
+        QCOMPARE(reader.view->navigations.size(), std::size_t(1));
+
+        QTreeWidgetItemIterator it(reader.window->tvContents());
+        while (*it && ContentsTree::Index(*it) != 6) {
+            ++it;
+        }
+        (*it)->setSelected(true);
+        reader.window->Toolbar1_ButtonClick(QStringLiteral("print"));
+        QCOMPARE(reader.view->navigations.back(), data + "VivodeRaruvazudu.htm?section=5&print=1");
+
+        reader.window->Toolbar1_ButtonClick(QStringLiteral("Print")); // other case: no command
+        QCOMPARE(reader.view->navigations.size(), std::size_t(2));
+
+        reader.view->location = "file://" + data + "Search.htm";
+        reader.action("mPrint")->trigger();
+        QCOMPARE(reader.view->navigations.back(), data + "Search.htm?print=1");
+    }
+
+    void feedbackAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("No") << int(MessageAnswer::No) << false;
+        QTest::newRow("Cancel") << int(MessageAnswer::Cancel) << false;
+        QTest::newRow("Yes") << int(MessageAnswer::Yes) << true;
+    }
+
+    void feedbackAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, opens);
+        FakePlatform platform;
+        Reader reader;
+        platform.messages.answers.push_back(MessageAnswer(answer));
+        reader.window->Toolbar1_ButtonClick(QStringLiteral("feedback"));
+        QCOMPARE(platform.messages.shown.size(), std::size_t(1));
+        const ShownMessage& asked = platform.messages.shown.front();
+        QCOMPARE(asked.title, std::string("Send us your feedback !!"));
+        QCOMPARE(asked.text, std::string("We value your feedback and would like to hear from you about this "
+                                         "software.\r\nAre you connected to the internet in order to proceed?"));
+        QCOMPARE(asked.icon, MessageIcon::None);
+        QCOMPARE(asked.buttons, MessageButtons::YesNoCancel);
+        QCOMPARE(reader.view->opened.size(), std::size_t(opens ? 1 : 0));
+        if (opens) {
+            QCOMPARE(reader.view->opened.front(),
+                     std::string("http://feedback.vivode.example/VivodeRaruvazudu/Feedback.aspx?version=1.0"));
+        }
+        QCOMPARE(reader.view->navigations.size(), std::size_t(1)); // the view keeps its page
+    }
+
+    void feedbackWithoutBrowserSaysSo()
+    {
+        FakePlatform platform;
+        Reader reader;
+        reader.view->browserOpens = false;
+        platform.messages.answers.push_back(MessageAnswer::Yes);
+        reader.action("mFeedback")->trigger();
+        QCOMPARE(platform.messages.shown.size(), std::size_t(2));
+        QCOMPARE(platform.messages.shown.back().icon, MessageIcon::Critical);
+        QVERIFY(QString::fromStdString(platform.messages.shown.back().text).contains(QStringLiteral("Feedback.aspx")));
+    }
+
+    void commandTwiceLeavesOneWindow()
+    {
+        FakePlatform platform;
+        Reader reader;
+        reader.window->show();
+        reader.action("mSearch")->trigger();
+        QPointer<QWidget> first = reader.window->SearchWindow();
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(first->parentWidget(), static_cast<QWidget*>(reader.window.get()));
+        reader.window->Toolbar1_ButtonClick(QStringLiteral("search"));
+        QCOMPARE(reader.searchLoads, 1);
+        QCOMPARE(reader.window->SearchWindow(), first.data());
+
+        // Closing unloads it; the next command loads it afresh.
+        first->close();
+        QTRY_VERIFY(first.isNull());
+        reader.action("mSearch")->trigger();
+        QCOMPARE(reader.searchLoads, 2);
+    }
+
+    void closeBoxEndsTheProgram()
+    {
+        FakePlatform platform;
+        Reader reader;
+        reader.window->show();
+        reader.action("mAbout")->trigger();
+        QPointer<QWidget> about = reader.window->AboutWindow();
+        QVERIFY(about && about->isVisible());
+        QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+        QTimer::singleShot(0, reader.window.get(), [&] { reader.window->close(); });
+        // The program's loop ends: exec returns.
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!reader.window->isVisible());
+        QVERIFY(about.isNull() || !about->isVisible());
+        QCOMPARE(quitting.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestFrmMainCommands)
+#include "test_frm_main_commands.moc"

@@ -1,0 +1,37 @@
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include "screens/about_text.h"
+#include "screens/frm_about.h"
+#include "tests/support/fake_platform.h"
+
+class TestFrmAbout : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void texts()
+    {
+        QCOMPARE(AboutCaption("The Vivode Raruvazudu"), std::string("  About The Vivode Raruvazudu"));
+        QCOMPARE(AboutVersionText(1, 0, 8), std::string("Version 1.0.8 (Beta)"));
+    }
+
+    void window()
+    {
+        FakePlatform platform;
+        QWidget owner;
+        QPointer<frmAbout> about = new frmAbout(&owner);
+        QCOMPARE(about->windowTitle(), QStringLiteral("  About The Vivode Raruvazudu"));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.8 (Beta)"));
+        QCOMPARE(about->size(), QSize(400, 227));
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        QVERIFY(about->windowFlags() & Qt::Tool);
+        about->show();
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(about, Qt::Key_Escape);
+        QTRY_VERIFY(about.isNull());
+    }
+};
+
+QTEST_MAIN(TestFrmAbout)
+#include "test_frm_about.moc"
