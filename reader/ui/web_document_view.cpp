@@ -1,5 +1,6 @@
 #include "reader/ui/web_document_view.h"
 
+#include <QChildEvent>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QPrintDialog>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "core/ui/qt_text.h"
+#include "reader/ui/local_only_page.h"
 
 namespace {
 
@@ -30,7 +32,10 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    // The profile belongs to this widget, which outlives the engine view and its page.
+    view_->setPage(new LocalOnlyPage(LocalOnlyPage::MakeLocalProfile(this), view_));
     view_->setObjectName(QStringLiteral("ieEngine"));
+    view_->installEventFilter(this);
     setFocusProxy(view_);
     connect(view_, &QWebEngineView::printRequested, this, [this] {
         if (printHandler_) {
@@ -43,6 +48,23 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
         delete printer_;
         printer_ = nullptr;
     });
+}
+
+bool WebDocumentView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The engine draws into a child widget of its own, made when the first page shows: watch it for input.
+    if (watched == view_ && event->type() == QEvent::ChildAdded) {
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType()) {
+            child->installEventFilter(this);
+        }
+    }
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress) {
+        if (auto* page = qobject_cast<LocalOnlyPage*>(view_->page())) {
+            page->noteUserInput();
+        }
+    }
+    return DocumentViewHost::eventFilter(watched, event);
 }
 
 void WebDocumentView::printWithDialog()

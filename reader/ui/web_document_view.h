@@ -26,6 +26,9 @@ public:
     using PrintHandler = std::function<void(QWebEngineView* view)>;
     void setPrintHandler(PrintHandler handler) { printHandler_ = std::move(handler); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void printWithDialog();
 

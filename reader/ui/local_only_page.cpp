@@ -1,0 +1,69 @@
+#include "reader/ui/local_only_page.h"
+
+#include <QDesktopServices>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+
+#include "core/ui/qt_text.h"
+#include "reader/navigation_policy.h"
+
+namespace {
+
+// How long after a click or a key press a link navigation still counts as the user's.
+constexpr qint64 kUserInputWindowMs = 1000;
+
+class LocalRequestsOnly final : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    // Runs on the engine's network thread: only the plain, thread-safe decision is made here.
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (!IsLocalScheme(FromQt(info.requestUrl().scheme()))) {
+            info.block(true);
+        }
+    }
+};
+
+} // namespace
+
+QWebEngineProfile* LocalOnlyPage::MakeLocalProfile(QObject* owner)
+{
+    auto* profile = new QWebEngineProfile(owner); // off the record: nothing of the book is cached on disk
+    profile->setUrlRequestInterceptor(new LocalRequestsOnly(profile));
+    QWebEngineSettings* settings = profile->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    return profile;
+}
+
+LocalOnlyPage::LocalOnlyPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
+
+bool LocalOnlyPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    const bool userFollowedLink = type == NavigationTypeLinkClicked && lastUserInput_.isValid() &&
+                                  lastUserInput_.elapsed() < kUserInputWindowMs;
+    switch (DecideNavigation(FromQt(url.scheme()), userFollowedLink)) {
+    case NavigationDecision::Allow:
+        if (isMainFrame) {
+            lastUserInput_.invalidate(); // input made in one page does not count for the next
+        }
+        return true;
+    case NavigationDecision::OpenInBrowser:
+        QDesktopServices::openUrl(url);
+        return false;
+    case NavigationDecision::Refuse:
+        return false;
+    }
+    return false;
+}
+
+QWebEnginePage* LocalOnlyPage::createWindow(WebWindowType /*type*/)
+{
+    // A link that asks for a new window opens in this view; the navigation rules above still apply.
+    return this;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QWebEnginePage>
+
+// A page that keeps the view local: navigations leave only to the user's browser, and requests for anything
+// but local content (remote fonts, pictures, scripts) are blocked before they are sent.
+class LocalOnlyPage final : public QWebEnginePage {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LocalOnlyPage)
+public:
+    LocalOnlyPage(QWebEngineProfile* profile, QObject* parent);
+
+    // A private, in-memory profile that blocks every request for content that is not local. Its owner must
+    // outlive the pages that use it.
+    static QWebEngineProfile* MakeLocalProfile(QObject* owner);
+
+    // The user pressed a key or a mouse button in the view. The engine reports a script's redirect as a link
+    // click too, so only a link navigation shortly after real input counts as the user following a link.
+    void noteUserInput() { lastUserInput_.start(); }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    QWebEnginePage* createWindow(WebWindowType type) override;
+
+private:
+    QElapsedTimer lastUserInput_;
+};
