@@ -1,12 +1,15 @@
 # make run   install what is missing, build, start the reader (on a virtual display when there is none)
-# make test  install what is missing, build, run every test
+# make test  install what is missing, build, run every test (then the logic again under the sanitizers and
+#            the fuzzers for a few seconds each, in a clang build of its own)
 BUILD_DIR ?= build
+CHECK_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
-PACKAGES = g++ cmake make qt6-base-dev qt6-webengine-dev xvfb xauth fonts-dejavu-core poppler-utils
+PACKAGES = g++ cmake make qt6-base-dev qt6-webengine-dev xvfb xauth fonts-dejavu-core poppler-utils \
+	clang libclang-rt-14-dev fiu-utils
 WERROR = $(if $(CI),ON,OFF)
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test sanitize clean
 
 all: build
 
@@ -33,8 +36,15 @@ run: build
 		$(BUILD_DIR)/VivodeReader; \
 	fi
 
-test: build
+test: build sanitize
 	cd $(BUILD_DIR) && ctest --output-on-failure -j 2
 
+# The plain logic built by clang with AddressSanitizer and UndefinedBehaviorSanitizer: its tests and fuzzers.
+sanitize: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(CHECK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVODE_LOGIC_ONLY=ON \
+		-DVIVODE_SANITIZE=ON -DVIVODE_FUZZ=ON -DVIVODE_WERROR=$(WERROR) >/dev/null
+	cmake --build $(CHECK_DIR) -j $(JOBS)
+	cd $(CHECK_DIR) && ctest --output-on-failure -j 2
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(CHECK_DIR)

@@ -12,10 +12,15 @@ function(_vivode_add_test_target name kind)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
 endfunction()
 
+# Leaks inside third-party libraries are suppressed, each with its reason, in this file.
+set(VIVODE_SANITIZER_ENV "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
+
 function(vivode_logic_test name)
     _vivode_add_test_target(${name} logic ${ARGN})
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS logic ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${name} PROPERTIES LABELS logic ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${VIVODE_SANITIZER_ENV}")
 endfunction()
 
 function(vivode_window_test name)
