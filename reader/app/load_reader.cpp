@@ -7,8 +7,8 @@
 #include "search/ui/frm_search.h"
 #define VIVODE_HAS_SEARCH 1
 #endif
-#if __has_include("bookmarks/ui/frm_bookmarks.h")
-#include "bookmarks/ui/frm_bookmarks.h"
+#if __has_include("bookmarks/ui/frm_book_marks.h")
+#include "bookmarks/ui/frm_book_marks.h"
 #define VIVODE_HAS_BOOKMARKS 1
 #endif
 

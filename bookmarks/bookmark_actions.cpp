@@ -1,0 +1,91 @@
+#include "bookmarks/bookmark_actions.h"
+
+#include <algorithm>
+
+#include "bookmarks/bookmark_store.h"
+#include "core/ansi_codec.h"
+
+namespace {
+
+std::string WithoutDoubleQuotes(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
+    return text;
+}
+
+} // namespace
+
+void FormatBookmarkGrid(TextGrid& grid)
+{
+    grid.FormatString(kBookmarkFormatString);
+    for (std::size_t col = 0; col < kBookmarkColumnWidths.size(); ++col) {
+        grid.ColWidth(static_cast<int>(col), kBookmarkColumnWidths[col]);
+    }
+}
+
+bool CanBookmarkNode(std::optional<int> nodeIndex)
+{
+    return nodeIndex.has_value() && *nodeIndex >= 2;
+}
+
+std::optional<std::string> CommentRefusal(const std::string& comment)
+{
+    std::u32string refused;
+    for (char32_t codePoint : Utf8ToCodePoints(comment)) {
+        if (!UnicodeToAnsi(codePoint) && refused.find(codePoint) == std::u32string::npos) {
+            refused += codePoint;
+        }
+    }
+    if (refused.empty()) {
+        return std::nullopt;
+    }
+    std::string message = "Bookmark comments can hold only the letters and signs of Western European languages. "
+                          "Please remove these characters from the comment:";
+    for (char32_t codePoint : refused) {
+        message += ' ';
+        AppendUtf8(message, codePoint);
+    }
+    return message;
+}
+
+bool BookmarkListFull(const TextGrid& grid)
+{
+    return grid.Rows() - 1 >= kMaxStoreRows;
+}
+
+std::string LocationText(int section, std::optional<int> scrollTop)
+{
+    if (!scrollTop) {
+        return {};
+    }
+    return std::to_string(section) + ";" + std::to_string(*scrollTop);
+}
+
+int AddBookmarkRow(TextGrid& grid, const NewBookmark& bookmark)
+{
+    const int row = grid.Rows() - 1;
+    grid.AddItem(std::to_string(row), row);
+    grid.TextMatrix(row, 1, bookmark.date);
+    grid.TextMatrix(row, 2, WithoutDoubleQuotes(bookmark.title));
+    grid.TextMatrix(row, 3, WithoutDoubleQuotes(bookmark.comment));
+    grid.TextMatrix(row, 4, bookmark.location);
+    return row;
+}
+
+std::optional<std::string> BookmarkAddress(const std::string& urlParam, const std::string& location)
+{
+    const std::size_t firstMark = location.find(';');
+    if (Utf8ToCodePoints(location).size() < 2 || firstMark == std::string::npos || firstMark == 0) {
+        return std::nullopt;
+    }
+    const std::size_t secondMark = location.find(';', firstMark + 1);
+    const std::string section = location.substr(0, firstMark);
+    const std::string offset = location.substr(
+        firstMark + 1, secondMark == std::string::npos ? std::string::npos : secondMark - firstMark - 1);
+    return urlParam + section + "&bookmark=" + offset;
+}
+
+bool IsBookmarkRow(const TextGrid& grid, int row)
+{
+    return row >= grid.FixedRows() && row < grid.Rows() - 1;
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+
+#include "bookmarks/text_grid.h"
+
+// What the bookmark window decides: its grid's look, the checks before adding and opening, the rows it adds
+// and the addresses it opens. All text is UTF-8.
+
+inline constexpr const char* kBookmarkFormatString = "^ # |^ Dated [dd/mm/yy] |< Title |< Comments |^  ";
+inline constexpr std::array<int, 5> kBookmarkColumnWidths = {400, 1400, 2600, 4380, 0}; // twips; 0 hides
+inline constexpr int kLocationColumn = 4;
+
+inline constexpr const char* kChooseSectionMessage = "Please choose a section to bookmark!!";
+inline constexpr const char* kChooseValidBookmarkMessage = "Please choose a valid bookmark";
+inline constexpr const char* kBookmarkListFullMessage =
+    "The bookmark list is full. Please delete a bookmark before adding another.";
+inline constexpr const char* kBookmarkOperation = "Bookmark"; // the operation named in error reports
+
+// The column headers, alignments and widths of the list.
+void FormatBookmarkGrid(TextGrid& grid);
+
+// Add takes any contents node but the root (Index 1, section 0); nullopt means no node is selected.
+bool CanBookmarkNode(std::optional<int> nodeIndex);
+
+// nullopt when the comment can be stored. The store holds windows-1252 only, so a comment with other
+// characters is refused (rather than stored with "?" in their place) by a message that names them:
+//   "snow \u2603" -> "... Please remove these characters from the comment: \u2603"
+std::optional<std::string> CommentRefusal(const std::string& comment);
+
+// True when the store could not hold one more bookmark.
+bool BookmarkListFull(const TextGrid& grid);
+
+// The location of a bookmark: (7, 1250) -> "7;1250"; an unknown offset gives "", which opens nothing.
+std::string LocationText(int section, std::optional<int> scrollTop);
+
+struct NewBookmark {
+    std::string date;
+    std::string title;
+    std::string comment;
+    std::string location;
+};
+
+// Inserts the bookmark in front of the trailing blank row, numbered one more than the row above it, and
+// returns its row. Double quotes are removed from the comment and the title: the store cannot hold them.
+int AddBookmarkRow(TextGrid& grid, const NewBookmark& bookmark);
+
+// The address that opens a location: the text before the first ";" is the section, the text up to the next
+// ";" (or the end) the offset, both as they are:
+//   ("/d/b.htm?section=", "7;1250") -> "/d/b.htm?section=7&bookmark=1250"
+//   "7;" -> "...section=7&bookmark="; "7;12;3" -> "...section=7&bookmark=12"
+// nullopt when the location names no place: fewer than 2 characters, or no ";" after its first character.
+std::optional<std::string> BookmarkAddress(const std::string& urlParam, const std::string& location);
+
+// True for a row that holds a bookmark: below the header row and above the trailing blank row.
+bool IsBookmarkRow(const TextGrid& grid, int row);

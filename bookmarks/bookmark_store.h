@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "bookmarks/text_grid.h"
+
+// The bookmark store, bookmarks.grd: the grid's rows below the header as windows-1252 text with CR LF.
+// The grid's cells are UTF-8; the file's bytes are windows-1252. A list with one bookmark is stored as
+//
+//   2,4
+//   1
+//   "6/12/2026 8:5","Some title","my note","7;1250",""
+//   2
+//   "","","","",""
+//
+// The first line is R,C: R rows below the header (the trailing blank row included) and C = columns - 1.
+// Each row is its position k on a line, then columns 1..C quoted, each followed by a comma, then an empty
+// quoted field. Nothing inside the quotes is escaped: a cell must not hold a double quote. An empty list is
+// "1,4", "1", "\"\",\"\",\"\",\"\",\"\"".
+
+// Row counts are 16-bit: R is at most 32,766, so a list holds at most 32,765 bookmarks.
+inline constexpr int kMaxStoreRows = 32766;
+inline constexpr int kMaxBookmarks = kMaxStoreRows - 1;
+inline constexpr int kBookmarkColumns = 5;
+
+// The store's bytes for rows 1..Rows-1 of the grid. Throws Failure when R is not 1..32,766 or a cell holds a
+// character that windows-1252 cannot hold.
+std::string FormatStore(const TextGrid& grid);
+
+// Writes the grid to the store at path, replacing it safely (the old store stays whole when anything fails).
+// A store that holds anything this program would not write back the same (a damaged or hand-edited file)
+// is first kept beside it under a free name from DamagedStoreName, so a save never destroys what the user
+// had. Throws Failure with a short description when the store is not replaced.
+void SaveBookmarks(const TextGrid& grid, const std::string& path);
+
+// Reads the store at path into the grid: five columns, one header row (left as it is), the bookmarks, and
+// the trailing blank row, which is never read from the file. A missing, empty or unreadable store gives no
+// bookmarks. A damaged store gives the bookmarks that can be read (at most 32,765; a cut-short or unclosed
+// last field is taken as far as it goes). Never throws for what the file holds.
+void LoadBookmarks(TextGrid& grid, const std::string& path);
+
+// Where a damaged store is kept: "<path>.damaged" on the first try, then "<path>.damaged-2", "-3", ...
+std::string DamagedStoreName(const std::string& path, int attempt);

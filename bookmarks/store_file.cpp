@@ -1,0 +1,146 @@
+#include "bookmarks/store_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/common_routines.h"
+#include "core/failure.h"
+
+namespace {
+
+[[noreturn]] void Fail(int errorNumber, const std::string& path)
+{
+    throw Failure(DescribeFileError(errorNumber, path));
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Writes every byte, going on after short writes and interruptions; the errno of the first failure.
+int WriteAll(int fd, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (wrote == 0) {
+            return ENOSPC;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return 0;
+}
+
+// Writes, flushes and closes fd; the errno of the first failure (fd is closed either way).
+int WriteFlushClose(int fd, std::string_view bytes)
+{
+    int error = WriteAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    return error;
+}
+
+void FlushFolder(const std::string& folder, const std::string& describedPath)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(errno, describedPath);
+    }
+    // Some file systems cannot flush a folder (EINVAL); the rename has still happened there.
+    const int error = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
+    ::close(fd);
+    if (error != 0) {
+        Fail(error, describedPath);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> ReadFileIfExists(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        Fail(errno, path);
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            Fail(error, path);
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+void ReplaceFileSafely(const std::string& path, std::string_view bytes)
+{
+    // One name per process: no other running program writes it, and a leftover from a stopped run of the
+    // same process number is simply overwritten.
+    const std::string temporary = path + ".saving-" + std::to_string(::getpid());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        Fail(errno, path);
+    }
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        ::fchmod(fd, old.st_mode & 07777); // cosmetic: a failure here loses nothing
+    }
+    int error = WriteFlushClose(fd, bytes);
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        Fail(error, path);
+    }
+    FlushFolder(FolderOf(path), path);
+}
+
+bool CreateNewFile(const std::string& path, std::string_view bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) {
+            return false;
+        }
+        Fail(errno, path);
+    }
+    const int error = WriteFlushClose(fd, bytes);
+    if (error != 0) {
+        ::unlink(path.c_str());
+        Fail(error, path);
+    }
+    FlushFolder(FolderOf(path), path);
+    return true;
+}

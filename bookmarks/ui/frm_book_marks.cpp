@@ -1,0 +1,282 @@
+#include "bookmarks/ui/frm_book_marks.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <algorithm>
+
+#include "bookmarks/bookmark_actions.h"
+#include "bookmarks/bookmark_store.h"
+#include "bookmarks/text_grid.h"
+#include "bookmarks/ui/text_grid_view.h"
+#include "core/common_routines.h"
+#include "core/date_text.h"
+#include "core/platform.h"
+#include "core/skip_on_failure.h"
+#include "core/ui/document_view_host.h"
+#include "core/ui/qt_text.h"
+#include "reader/contents_table.h"
+#include "reader/layout.h"
+#include "reader/ui/contents_tree.h"
+#include "reader/ui/frm_main.h"
+#include "reader/ui/reader_status_bar.h"
+
+namespace {
+
+// The designed layout in twips; positions inside a frame are relative to the frame.
+QRect Twips(int left, int top, int width, int height)
+{
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+}
+
+constexpr int kClientWidth = 9240, kClientHeight = 4065;
+
+// The designed font is MS Sans Serif at 8.25 points, which the designed sizes fit. Where it is missing, the
+// first narrow sans serif found takes its place, so that captions fit their controls as designed.
+QFont DesignedFont(const QFont& base)
+{
+    QFont font = base;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+void ShowStop(const std::string& text)
+{
+    SkipOnFailure([&] { ShowMessage(text, MessageIcon::Critical); });
+}
+
+} // namespace
+
+frmBookMarks::frmBookMarks(frmMain* owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      owner_(owner)
+{
+    setObjectName(QStringLiteral("frmBookMarks"));
+    setWindowTitle(QStringLiteral("Manage Bookmarks"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
+    setFont(DesignedFont(font()));
+    createControls();
+    Form_Load();
+}
+
+TextGrid& frmBookMarks::Grid()
+{
+    return GridBookmarks_->Grid();
+}
+
+const Configuration& frmBookMarks::Config()
+{
+    if (!config_) {
+        config_.emplace();
+    }
+    return *config_;
+}
+
+void frmBookMarks::createControls()
+{
+    Frame1_ = new QGroupBox(QStringLiteral(" Add Bookmark [+] "), this);
+    Frame1_->setObjectName(QStringLiteral("Frame1"));
+    Frame1_->setGeometry(Twips(120, 120, 9015, 735));
+
+    Label1_ = new QLabel(QStringLiteral("Comment for this bookmark:"), Frame1_);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setGeometry(Twips(120, 360, 2415, 255));
+    QFont bold = Label1_->font();
+    bold.setBold(true);
+    Label1_->setFont(bold);
+
+    txtComment_ = new QLineEdit(Frame1_);
+    txtComment_->setObjectName(QStringLiteral("txtComment"));
+    txtComment_->setGeometry(Twips(2520, 240, 4695, 375));
+    Label1_->setBuddy(txtComment_);
+
+    cmdBookmarkAdd_ = new QPushButton(QStringLiteral("&Add Bookmark [+]"), Frame1_);
+    cmdBookmarkAdd_->setObjectName(QStringLiteral("cmdBookmarkAdd"));
+    cmdBookmarkAdd_->setGeometry(Twips(7320, 240, 1575, 375));
+    cmdBookmarkAdd_->setDefault(true);
+
+    Frame2_ = new QGroupBox(QStringLiteral("Your Bookmarks"), this);
+    Frame2_->setObjectName(QStringLiteral("Frame2"));
+    Frame2_->setGeometry(Twips(120, 960, 9015, 3015));
+
+    GridBookmarks_ = new TextGridView(2, kBookmarkColumns, Frame2_);
+    GridBookmarks_->setObjectName(QStringLiteral("GridBookmarks"));
+    GridBookmarks_->setGeometry(Twips(120, 720, 8775, 2175));
+
+    // The two buttons belong to the window and lie over the frame's upper band, so they come after it.
+    cmdGo2Bookmark_ = new QPushButton(QStringLiteral("&Go to Bookmark\u00BB\u00BB"), this);
+    cmdGo2Bookmark_->setObjectName(QStringLiteral("cmdGo2Bookmark"));
+    cmdGo2Bookmark_->setGeometry(Twips(240, 1200, 1695, 375));
+
+    cmdDelBookmark_ = new QPushButton(QStringLiteral("&Delete Bookmark [--]"), this);
+    cmdDelBookmark_->setObjectName(QStringLiteral("cmdDelBookmark"));
+    cmdDelBookmark_->setGeometry(Twips(7320, 1200, 1695, 375));
+
+    setTabOrder(txtComment_, cmdBookmarkAdd_);
+    setTabOrder(cmdBookmarkAdd_, GridBookmarks_);
+    setTabOrder(GridBookmarks_, cmdDelBookmark_);
+    setTabOrder(cmdDelBookmark_, cmdGo2Bookmark_);
+    txtComment_->setFocus();
+
+    connect(cmdBookmarkAdd_, &QPushButton::clicked, this, &frmBookMarks::cmdBookmarkAdd_Click);
+    connect(cmdGo2Bookmark_, &QPushButton::clicked, this, &frmBookMarks::cmdGo2Bookmark_Click);
+    connect(cmdDelBookmark_, &QPushButton::clicked, this, &frmBookMarks::cmdDelBookmark_Click);
+    connect(GridBookmarks_, &TextGridView::DblClick, this, &frmBookMarks::GridBookmarks_DblClick);
+}
+
+void frmBookMarks::Form_Load()
+{
+    SkipOnFailure([&] { FormatBookmarkGrid(Grid()); });
+    LoadBookmarks();
+}
+
+bool frmBookMarks::SaveBookmarks()
+{
+    try {
+        ::SaveBookmarks(Grid(), Config().Bookmarks());
+        return true;
+    } catch (const std::exception& failure) {
+        SkipOnFailure([&] { ReportError(kBookmarkOperation, failure.what()); });
+        return false;
+    }
+}
+
+void frmBookMarks::LoadBookmarks()
+{
+    SkipOnFailure([&] { ::LoadBookmarks(Grid(), Config().Bookmarks()); });
+}
+
+void frmBookMarks::cmdBookmarkAdd_Click()
+{
+    if (adding_ || !owner_) {
+        return;
+    }
+    adding_ = true;
+    const QPointer<frmBookMarks> alive(this);
+    const auto doneAdding = qScopeGuard([&] {
+        if (alive) {
+            adding_ = false;
+        }
+    });
+
+    std::optional<int> nodeIndex;
+    SkipOnFailure([&] {
+        if (const QTreeWidgetItem* node = owner_->tvContents()->SelectedItem()) {
+            nodeIndex = ContentsTree::Index(node);
+        }
+    });
+    if (!CanBookmarkNode(nodeIndex)) {
+        ShowStop(kChooseSectionMessage);
+        return;
+    }
+    const std::string comment = FromQt(txtComment_->text());
+    if (const std::optional<std::string> refusal = CommentRefusal(comment)) {
+        ShowStop(*refusal);
+        return;
+    }
+    if (BookmarkListFull(Grid())) {
+        ShowStop(kBookmarkListFullMessage);
+        return;
+    }
+
+    NewBookmark bookmark;
+    bookmark.comment = comment;
+    SkipOnFailure([&] { bookmark.date = BookmarkDateText(ThePlatform().clock->Now()); });
+    SkipOnFailure([&] { bookmark.title = FromQt(owner_->StatusBar1()->PanelText(3)); });
+    // The offset comes from the page through a nested wait, in which this window or the reader may close.
+    std::optional<int> scrollTop;
+    SkipOnFailure([&] { scrollTop = owner_->ie()->ScrollTop(); });
+    if (!alive || !owner_) {
+        return;
+    }
+    bookmark.location = LocationText(SectionOfNode(*nodeIndex), scrollTop);
+
+    SkipOnFailure([&] { AddBookmarkRow(Grid(), bookmark); });
+    txtComment_->clear();
+    if (!SaveBookmarks()) {
+        // Show what the store really holds, and give the user's words back.
+        LoadBookmarks();
+        txtComment_->setText(ToQt(comment));
+    }
+}
+
+void frmBookMarks::cmdGo2Bookmark_Click()
+{
+    if (opening_ || !owner_) {
+        return;
+    }
+    std::string location;
+    SkipOnFailure([&] {
+        Grid().Col(kLocationColumn);
+        location = Grid().Text();
+    });
+    std::optional<std::string> address;
+    SkipOnFailure([&] { address = BookmarkAddress(Config().URLParam(), location); });
+    if (!address) {
+        ShowStop(kChooseValidBookmarkMessage);
+        return;
+    }
+    opening_ = true;
+    const QPointer<frmBookMarks> alive(this);
+    SkipOnFailure([] { ThePlatform().yielder->Yield(); });
+    if (!alive || !owner_) {
+        return;
+    }
+    opening_ = false;
+    SkipOnFailure([&] { owner_->ie()->Navigate(*address); });
+    close();
+}
+
+void frmBookMarks::GridBookmarks_DblClick()
+{
+    cmdGo2Bookmark_Click();
+}
+
+void frmBookMarks::cmdDelBookmark_Click()
+{
+    int row = 0;
+    SkipOnFailure([&] { row = Grid().RowSel(); });
+    if (!IsBookmarkRow(Grid(), row)) {
+        return;
+    }
+    SkipOnFailure([&] { Grid().RemoveItem(row); });
+    SaveBookmarks();
+    LoadBookmarks();
+}
+
+void frmBookMarks::keyPressEvent(QKeyEvent* event)
+{
+    // The window closes by its close box or by Go to; Esc would lose a comment typed but not added.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmBookMarks::showEvent(QShowEvent* event)
+{
+    // Centred on the reader window from its real frame: Qt's own placement of dialogs guesses the frame.
+    if (!placed_ && owner_) {
+        placed_ = true;
+        QRect frame(QPoint(0, 0), frameGeometry().size());
+        frame.moveCenter(owner_->frameGeometry().center());
+        if (const QScreen* screen = owner_->screen()) {
+            const QRect available = screen->availableGeometry();
+            frame.moveLeft(std::max(available.left(), std::min(frame.left(), available.right() - frame.width() + 1)));
+            frame.moveTop(std::max(available.top(), std::min(frame.top(), available.bottom() - frame.height() + 1)));
+        }
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <QDialog>
+#include <QPointer>
+#include <optional>
+
+#include "core/configuration.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TextGrid;
+class TextGridView;
+class frmMain;
+
+// "Manage Bookmarks": adds a bookmark for the place the reader window shows, opens one, deletes one. A
+// fixed-size tool window owned by the reader window and centred on it; closing it (its close box, or Go to)
+// deletes it, so the next one made runs Form_Load and reads the store again. Creating it runs Form_Load.
+// A dialog only so that Enter reaches the default button; it is shown modeless and Esc does not close it.
+class frmBookMarks final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmBookMarks)
+public:
+    explicit frmBookMarks(frmMain* owner);
+
+    QGroupBox* Frame1() const { return Frame1_; }
+    QLabel* Label1() const { return Label1_; }
+    QLineEdit* txtComment() const { return txtComment_; }
+    QPushButton* cmdBookmarkAdd() const { return cmdBookmarkAdd_; }
+    QGroupBox* Frame2() const { return Frame2_; }
+    TextGridView* GridBookmarks() const { return GridBookmarks_; }
+    QPushButton* cmdGo2Bookmark() const { return cmdGo2Bookmark_; }
+    QPushButton* cmdDelBookmark() const { return cmdDelBookmark_; }
+    TextGrid& Grid();
+    const Configuration& Config();
+
+    // Handlers, public so that tests drive them as the platform would.
+    void cmdBookmarkAdd_Click();
+    void cmdGo2Bookmark_Click();
+    void GridBookmarks_DblClick();
+    void cmdDelBookmark_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Form_Load();
+    void createControls();
+    // The store routines of the window: a failed save is reported and answers false.
+    bool SaveBookmarks();
+    void LoadBookmarks();
+
+    QPointer<frmMain> owner_;
+    QGroupBox* Frame1_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QLineEdit* txtComment_ = nullptr;
+    QPushButton* cmdBookmarkAdd_ = nullptr;
+    QGroupBox* Frame2_ = nullptr;
+    TextGridView* GridBookmarks_ = nullptr;
+    QPushButton* cmdGo2Bookmark_ = nullptr;
+    QPushButton* cmdDelBookmark_ = nullptr;
+    std::optional<Configuration> config_;
+    bool adding_ = false;  // Add waits for the page's scroll offset: a second Add meanwhile is dropped
+    bool opening_ = false; // Go to lets events run once before it navigates
+    bool placed_ = false;
+};

@@ -1,0 +1,471 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+
+#include "bookmarks/ui/frm_book_marks.h"
+#include "bookmarks/ui/text_grid_view.h"
+#include "reader/ui/contents_tree.h"
+#include "reader/ui/frm_main.h"
+#include "reader/ui/reader_status_bar.h"
+#include "tests/bookmarks/bookmark_lists.h"
+#include "tests/bookmarks/file_size_limit.h"
+#include "tests/support/fake_document_view.h"
+#include "tests/support/fake_platform.h"
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+// A view whose ScrollTop lets the test act while the bookmark window waits for the offset.
+class WaitingView final : public DocumentViewHost {
+    Q_OBJECT
+public:
+    using DocumentViewHost::DocumentViewHost;
+    void Navigate(const std::string&) override {}
+    bool Navigate(const std::string&, const std::string&) override { return true; }
+    std::string LocationURL() override { return {}; }
+    std::optional<int> ScrollTop() override
+    {
+        if (duringWait) {
+            duringWait();
+        }
+        return 300;
+    }
+    std::function<void()> duringWait;
+};
+
+// The reader window with a fake view, the store in the fake data folder, and an open bookmark window.
+struct Fixture {
+    FakePlatform platform{FakePlatform::Data::Empty};
+    FakeDocumentView* view = nullptr;
+    WaitingView* waitingView = nullptr;
+    std::unique_ptr<frmMain> reader;
+    QPointer<frmBookMarks> window;
+
+    explicit Fixture(const std::vector<NewBookmark>& stored = {}, bool waiting = false)
+    {
+        if (!stored.empty()) {
+            SaveBookmarks(ListOf(stored), store());
+        }
+        reader = std::make_unique<frmMain>(nullptr, [this, waiting](QWidget* parent) -> DocumentViewHost* {
+            if (waiting) {
+                return waitingView = new WaitingView(parent);
+            }
+            return view = new FakeDocumentView(parent);
+        });
+        reader->show();
+        open();
+    }
+
+    void open()
+    {
+        window = new frmBookMarks(reader.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    std::string store() const { return platform.dataFolder() + "bookmarks.grd"; }
+    std::string urlParam() const { return platform.dataFolder() + "VivodeRaruvazudu.htm?section="; }
+    Rows rows() const { return BookmarkRows(window->Grid()); }
+
+    QTreeWidgetItem* node(int index) const
+    {
+        for (QTreeWidgetItemIterator it(reader->tvContents()); *it; ++it) {
+            if (ContentsTree::Index(*it) == index) {
+                return *it;
+            }
+        }
+        return nullptr;
+    }
+
+    // Picks a contents node as a click does: selected, shown, its text in the title panel.
+    void choose(int index)
+    {
+        QTreeWidgetItem* picked = node(index);
+        reader->tvContents()->setCurrentItem(picked);
+        reader->tvContents_NodeClick(picked);
+    }
+
+    QPoint rowCentre(int row) const
+    {
+        TextGridView* grid = window->GridBookmarks();
+        return grid->visualRect(grid->model()->index(row - 1, 1)).center();
+    }
+
+    void clickRow(int row) const
+    {
+        QTest::mouseClick(window->GridBookmarks()->viewport(), Qt::LeftButton, {}, rowCentre(row));
+    }
+
+    // Presses on one row, moves over the rows between with the button held, releases on the last.
+    void dragRows(int from, int to) const
+    {
+        QWidget* viewport = window->GridBookmarks()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, rowCentre(from));
+        const int step = to > from ? 1 : -1;
+        for (int row = from + step; row != to + step; row += step) {
+            const QPoint at = rowCentre(row);
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowCentre(to));
+    }
+
+    // The reader's navigations after its own first one (section 0).
+    std::vector<std::string> navigationsSinceStart() const
+    {
+        return {view->navigations.begin() + 1, view->navigations.end()};
+    }
+};
+
+NewBookmark Bookmark(const std::string& comment, const std::string& location)
+{
+    return {"1/12/2026 10:30", "Introduction", comment, location};
+}
+
+std::string Row(int number, const NewBookmark& bookmark)
+{
+    return std::to_string(number) + "|" + bookmark.date + "|" + bookmark.title + "|" + bookmark.comment + "|" +
+           bookmark.location;
+}
+
+} // namespace
+
+class TestFrmBookMarks : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void looksAsDesigned()
+    {
+        Fixture fixture({Bookmark("note", "7;1250")});
+        frmBookMarks* window = fixture.window;
+        QCOMPARE(window->windowTitle(), QStringLiteral("Manage Bookmarks"));
+        QCOMPARE(window->parentWidget(), static_cast<QWidget*>(fixture.reader.get()));
+        QCOMPARE(window->windowType(), Qt::Tool);
+        QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(window->minimumSize(), QSize(616, 271));
+        QCOMPARE(window->maximumSize(), QSize(616, 271));
+        QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY((window->frameGeometry().center() - fixture.reader->frameGeometry().center()).manhattanLength() <= 2);
+
+        struct Control {
+            const char* name;
+            QRect geometry;
+            QString text;
+        };
+        const Control controls[] = {
+            {"Frame1", {8, 8, 601, 49}, QStringLiteral(" Add Bookmark [+] ")},
+            {"Label1", {8, 24, 161, 17}, QStringLiteral("Comment for this bookmark:")},
+            {"txtComment", {168, 16, 313, 25}, QString()},
+            {"cmdBookmarkAdd", {488, 16, 105, 25}, QStringLiteral("&Add Bookmark [+]")},
+            {"Frame2", {8, 64, 601, 201}, QStringLiteral("Your Bookmarks")},
+            {"GridBookmarks", {8, 48, 585, 145}, QString()},
+            {"cmdGo2Bookmark", {16, 80, 113, 25}, QStringLiteral("&Go to Bookmark\u00BB\u00BB")},
+            {"cmdDelBookmark", {488, 80, 113, 25}, QStringLiteral("&Delete Bookmark [--]")},
+        };
+        for (const Control& control : controls) {
+            auto* widget = window->findChild<QWidget*>(QLatin1String(control.name));
+            QVERIFY2(widget, control.name);
+            QCOMPARE(widget->geometry(), control.geometry);
+            QString text;
+            if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+                text = box->title();
+            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+                text = label->text();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                text = button->text();
+            }
+            QCOMPARE(text, control.text);
+        }
+        QCOMPARE(window->cmdGo2Bookmark()->parentWidget(), static_cast<QWidget*>(window));
+        QVERIFY(window->Label1()->font().bold());
+        QVERIFY(window->cmdBookmarkAdd()->isDefault());
+
+        // Tab order, starting in the comment box.
+        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->txtComment()));
+        std::vector<QString> order;
+        QWidget* widget = window->txtComment();
+        do {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window)) {
+                order.push_back(widget->objectName());
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != window->txtComment());
+        QCOMPARE(order, (std::vector<QString>{QStringLiteral("txtComment"), QStringLiteral("cmdBookmarkAdd"),
+                                              QStringLiteral("GridBookmarks"), QStringLiteral("cmdDelBookmark"),
+                                              QStringLiteral("cmdGo2Bookmark")}));
+
+        // The grid: the header row as the header, widths from twips, the location column hidden.
+        TextGridView* grid = window->GridBookmarks();
+        const QStringList headers = {QStringLiteral(" # "), QStringLiteral(" Dated [dd/mm/yy] "),
+                                     QStringLiteral(" Title "), QStringLiteral(" Comments "), QStringLiteral("  ")};
+        const int widths[] = {26, 93, 173, 292};
+        for (int col = 0; col < 5; ++col) {
+            QCOMPARE(grid->model()->headerData(col, Qt::Horizontal).toString(), headers[col]);
+            QCOMPARE(grid->isColumnHidden(col), col == 4);
+            if (col < 4) {
+                QCOMPARE(grid->columnWidth(col), widths[col]);
+            }
+        }
+        QVERIFY(grid->verticalHeader()->isHidden());
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->model()->index(0, 3).data().toString(), QStringLiteral("note"));
+        QCOMPARE(grid->model()->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::Alignment(Qt::AlignCenter));
+
+        // Enter in the comment box is the Add button's; Esc does not close the window.
+        QTest::keyClick(window->txtComment(), Qt::Key_Return);
+        QCOMPARE(fixture.platform.messages.shown.size(), std::size_t(1));
+        QCOMPARE(fixture.platform.messages.shown[0].text, std::string(kChooseSectionMessage));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+    }
+
+    void addIsRefused_data()
+    {
+        QTest::addColumn<int>("nodeIndex"); // 0: no node chosen
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("message");
+        const QString chooseSection = QString::fromUtf8(kChooseSectionMessage);
+        QTest::newRow("no node chosen") << 0 << QStringLiteral("note") << 1 << chooseSection;
+        QTest::newRow("the root") << 1 << QStringLiteral("note") << 1 << chooseSection;
+        QTest::newRow("characters windows-1252 cannot hold")
+            << 6 << QStringLiteral("snow \u2603 and \u0645, caf\u00E9 \u2603") << 1
+            << QStringLiteral("Bookmark comments can hold only the letters and signs of Western European languages. "
+                              "Please remove these characters from the comment: \u2603 \u0645");
+        QTest::newRow("list full") << 6 << QStringLiteral("note") << kMaxBookmarks
+                                   << QString::fromUtf8(kBookmarkListFullMessage);
+    }
+    void addIsRefused()
+    {
+        QFETCH(int, nodeIndex);
+        QFETCH(QString, comment);
+        QFETCH(int, stored);
+        QFETCH(QString, message);
+        Fixture fixture(std::vector<NewBookmark>(static_cast<std::size_t>(stored), Bookmark("old", "3;4")));
+        if (nodeIndex > 0) {
+            fixture.choose(nodeIndex);
+        }
+        const std::string storeBefore = ReadBytes(fixture.store());
+        const Rows rowsBefore = fixture.rows();
+        fixture.window->txtComment()->setText(comment);
+        QTest::mouseClick(fixture.window->cmdBookmarkAdd(), Qt::LeftButton);
+
+        QCOMPARE(fixture.platform.messages.shown.size(), std::size_t(1));
+        const ShownMessage& shown = fixture.platform.messages.shown[0];
+        QCOMPARE(QString::fromStdString(shown.text), message);
+        QCOMPARE(shown.icon, MessageIcon::Critical);
+        QCOMPARE(shown.title, std::string(kApplicationTitle));
+        QCOMPARE(shown.buttons, MessageButtons::OK);
+        QCOMPARE(fixture.rows(), rowsBefore);
+        QCOMPARE(fixture.window->txtComment()->text(), comment);
+        QCOMPARE(ReadBytes(fixture.store()), storeBefore);
+    }
+
+    void addAfterAdd()
+    {
+        Fixture fixture;
+        fixture.choose(6);
+        const std::string title = fixture.node(6)->text(0).toStdString();
+        fixture.view->scrollTop = 1250;
+        fixture.window->txtComment()->setText(QStringLiteral("my \"quoted\" note, with; marks \u00BB"));
+        QTest::mouseClick(fixture.window->cmdBookmarkAdd(), Qt::LeftButton);
+        const std::string first = "1|6/12/2026 8:5|" + title + "|my quoted note, with; marks \u00BB|5;1250";
+        QCOMPARE(fixture.rows(), Rows{first});
+        QVERIFY(fixture.window->txtComment()->text().isEmpty());
+
+        // The second goes below the first, with what the reader shows now; Enter presses Add.
+        fixture.choose(2);
+        fixture.view->scrollTop = 0;
+        QTest::keyClick(fixture.window->txtComment(), Qt::Key_Return);
+        const Rows both = {first, "2|6/12/2026 8:5|Introduction||1;0"};
+        QCOMPARE(fixture.rows(), both);
+        QVERIFY(fixture.platform.messages.shown.empty());
+        QCOMPARE(ReadBytes(fixture.store()), "3,4\r\n1\r\n\"6/12/2026 8:5\",\"" + title +
+                                                 "\",\"my quoted note, with; marks \xBB\",\"5;1250\",\"\"\r\n"
+                                                 "2\r\n\"6/12/2026 8:5\",\"Introduction\",\"\",\"1;0\",\"\"\r\n"
+                                                 "3\r\n\"\",\"\",\"\",\"\",\"\"\r\n");
+
+        // Closing unloads the window; the next one loads the store afresh.
+        fixture.window->close();
+        QTRY_VERIFY(!fixture.window);
+        fixture.open();
+        QCOMPARE(fixture.rows(), both);
+    }
+
+    void failedAddIsReportedAndShowsTheStore()
+    {
+        const NewBookmark stored = Bookmark("kept", "3;4");
+        Fixture fixture({stored});
+        fixture.choose(6);
+        const std::string storeBefore = ReadBytes(fixture.store());
+        fixture.window->txtComment()->setText(QStringLiteral("a comment long enough to need more room on the disk"));
+        {
+            FileSizeLimit limit(storeBefore.size() + 10); // the disk fills up during the save
+            QVERIFY(limit.active());
+            QTest::mouseClick(fixture.window->cmdBookmarkAdd(), Qt::LeftButton);
+        }
+        QCOMPARE(fixture.platform.messages.shown.size(), std::size_t(1));
+        const ShownMessage& shown = fixture.platform.messages.shown[0];
+        QVERIFY2(shown.text.rfind("There was an error during this Bookmark operation.\r\n", 0) == 0,
+                 shown.text.c_str());
+        QVERIFY2(shown.text.find("bookmarks.grd") != std::string::npos, shown.text.c_str());
+        QCOMPARE(shown.icon, MessageIcon::Critical);
+        QCOMPARE(fixture.rows(), Rows{Row(1, stored)});
+        QCOMPARE(fixture.window->txtComment()->text(),
+                 QStringLiteral("a comment long enough to need more room on the disk"));
+        QCOMPARE(ReadBytes(fixture.store()), storeBefore);
+    }
+
+    // Add reads the offset through a wait in which events run: a second Add then is dropped, and a window
+    // destroyed meanwhile is left alone.
+    void addWaitingForTheOffset_data()
+    {
+        QTest::addColumn<bool>("destroyWindow");
+        QTest::newRow("add clicked again") << false;
+        QTest::newRow("window destroyed") << true;
+    }
+    void addWaitingForTheOffset()
+    {
+        QFETCH(bool, destroyWindow);
+        Fixture fixture({}, true);
+        fixture.choose(6);
+        int waits = 0;
+        fixture.waitingView->duringWait = [&] {
+            ++waits;
+            if (destroyWindow) {
+                delete fixture.window.data();
+            } else {
+                fixture.window->cmdBookmarkAdd_Click();
+            }
+        };
+        fixture.window->cmdBookmarkAdd_Click();
+        QCOMPARE(waits, 1);
+        if (destroyWindow) {
+            QVERIFY(!fixture.window);
+            QVERIFY(!QFile::exists(QString::fromStdString(fixture.store())));
+        } else {
+            QCOMPARE(fixture.rows().size(), std::size_t(1));
+            QCOMPARE(fixture.rows()[0].substr(fixture.rows()[0].size() - 6), std::string("|5;300"));
+        }
+    }
+
+    void goTo_data()
+    {
+        QTest::addColumn<std::string>("location");
+        QTest::addColumn<bool>("onBlankRow");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<std::string>("query"); // "" when refused
+        QTest::newRow("bookmark") << std::string("5;1250") << false << false << std::string("5&bookmark=1250");
+        QTest::newRow("double-click") << std::string("5;1250") << false << true << std::string("5&bookmark=1250");
+        QTest::newRow("ends at its semicolon") << std::string("7;") << false << false << std::string("7&bookmark=");
+        QTest::newRow("two semicolons") << std::string("7;12;3") << false << false << std::string("7&bookmark=12");
+        QTest::newRow("blank row") << std::string("5;1250") << true << false << std::string();
+        QTest::newRow("blank row, double-click") << std::string("5;1250") << true << true << std::string();
+        QTest::newRow("no semicolon") << std::string("71250") << false << false << std::string();
+        QTest::newRow("starts with a semicolon") << std::string(";1250") << false << false << std::string();
+        QTest::newRow("one character") << std::string("7") << false << false << std::string();
+        QTest::newRow("offset unknown") << std::string() << false << false << std::string();
+    }
+    void goTo()
+    {
+        QFETCH(std::string, location);
+        QFETCH(bool, onBlankRow);
+        QFETCH(bool, doubleClick);
+        QFETCH(std::string, query);
+        Fixture fixture({Bookmark("note", location)});
+        fixture.choose(3);
+        const QString title = fixture.reader->StatusBar1()->PanelText(3);
+        int yieldsBeforeNavigating = -1;
+        fixture.view->onNavigate = [&](const std::string&) { yieldsBeforeNavigating = fixture.platform.yielder.count; };
+        const int row = onBlankRow ? 2 : 1;
+        if (doubleClick) {
+            QTest::mouseDClick(fixture.window->GridBookmarks()->viewport(), Qt::LeftButton, {}, fixture.rowCentre(row));
+        } else {
+            fixture.clickRow(row);
+            QTest::mouseClick(fixture.window->cmdGo2Bookmark(), Qt::LeftButton);
+        }
+
+        if (query.empty()) {
+            QCOMPARE(fixture.platform.messages.shown.size(), std::size_t(1));
+            QCOMPARE(fixture.platform.messages.shown[0].text, std::string(kChooseValidBookmarkMessage));
+            QCOMPARE(fixture.platform.messages.shown[0].icon, MessageIcon::Critical);
+            QCOMPARE(fixture.navigationsSinceStart().size(), std::size_t(1)); // the section chosen only
+            QVERIFY(fixture.window && fixture.window->isVisible());
+        } else {
+            QVERIFY(fixture.platform.messages.shown.empty());
+            QCOMPARE(fixture.navigationsSinceStart().back(), fixture.urlParam() + query);
+            QCOMPARE(yieldsBeforeNavigating, 1);
+            QTRY_VERIFY(!fixture.window); // closed and unloaded
+        }
+        QCOMPARE(fixture.reader->tvContents()->SelectedItem(), fixture.node(3));
+        QCOMPARE(fixture.reader->StatusBar1()->PanelText(3), title);
+    }
+
+    void deleteRemovesTheChosenRowAndRenumbers()
+    {
+        const std::vector<NewBookmark> stored = {Bookmark("a", "1;1"), Bookmark("b", "2;2"), Bookmark("c", "3;3")};
+        Fixture fixture(stored);
+        fixture.clickRow(2);
+        QTest::mouseClick(fixture.window->cmdDelBookmark(), Qt::LeftButton);
+        const Rows remaining = {Row(1, stored[0]), Row(2, stored[2])};
+        QCOMPARE(fixture.rows(), remaining);
+        QCOMPARE(ReadBytes(fixture.store()), FormatStore(ListOf({stored[0], stored[2]})));
+
+        // The blank row is not a bookmark: nothing happens.
+        fixture.clickRow(3);
+        QTest::mouseClick(fixture.window->cmdDelBookmark(), Qt::LeftButton);
+        QCOMPARE(fixture.rows(), remaining);
+        QCOMPARE(ReadBytes(fixture.store()), FormatStore(ListOf({stored[0], stored[2]})));
+        QVERIFY(fixture.platform.messages.shown.empty());
+    }
+
+    // Go to opens the row where a drag started, Delete removes the row where it ended.
+    void dragOverRows_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("down from 1 to 3") << 1 << 3;
+        QTest::newRow("up from 3 to 1") << 3 << 1;
+    }
+    void dragOverRows()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        std::vector<NewBookmark> stored;
+        for (int k = 1; k <= 4; ++k) {
+            stored.push_back(Bookmark("note " + std::to_string(k), std::to_string(k) + ";" + std::to_string(k * 10)));
+        }
+        Fixture fixture(stored);
+        fixture.dragRows(from, to);
+        QCOMPARE(fixture.window->GridBookmarks()->selectionModel()->selectedRows().size(), 3);
+        QTest::mouseClick(fixture.window->cmdGo2Bookmark(), Qt::LeftButton);
+        QCOMPARE(fixture.navigationsSinceStart(), std::vector<std::string>{fixture.urlParam() + std::to_string(from) +
+                                                                           "&bookmark=" + std::to_string(from * 10)});
+        QTRY_VERIFY(!fixture.window);
+
+        fixture.open();
+        fixture.dragRows(from, to);
+        QTest::mouseClick(fixture.window->cmdDelBookmark(), Qt::LeftButton);
+        Rows expected;
+        for (int k = 1; k <= 4; ++k) {
+            if (k != to) {
+                NewBookmark kept = stored[static_cast<std::size_t>(k - 1)];
+                expected.push_back(Row(static_cast<int>(expected.size()) + 1, kept));
+            }
+        }
+        QCOMPARE(fixture.rows(), expected);
+    }
+};
+
+QTEST_MAIN(TestFrmBookMarks)
+#include "test_frm_book_marks.moc"
