@@ -135,7 +135,13 @@ std::vector<StoreRow> ReadStoreRows(std::string_view bytes)
             const std::optional<std::string_view> cell = fields.Next();
             complete = cell.has_value();
             if (cell && col < kBookmarkColumns) {
-                row[static_cast<std::size_t>(col)] = *cell;
+                // A double quote can only come from a field without quotes of its own; the store cannot hold
+                // it, so it is dropped here, as from a typed comment, and the next save writes what loaded.
+                std::string& text = row[static_cast<std::size_t>(col)];
+                text = *cell;
+                if (std::erase(text, '"') > 0) {
+                    damaged = true;
+                }
             }
         }
         complete = complete && fields.Next().has_value(); // the empty field that ends the row

@@ -136,6 +136,10 @@ private Q_SLOTS:
             << Rows{"1|6/12/2026 8:5|title,|7;5|"} << true;
         QTest::newRow("blanks in front of fields")
             << "2, 4\r\n 1\r\n \"a\", \"b\",\"c\",  \"1;2\",\"\"\r\n2\r\n" + kBlankLine << Rows{"1|a|b|c|1;2"} << true;
+        // Found by fuzzing: a quote inside an unquoted field must not reach the next save.
+        QTest::newRow("quote inside an unquoted field")
+            << "2,4\r\n1\r\n\"d\",t\"my note\",\"c\",\"7;5\",\"\"\r\n2\r\n" + kBlankLine
+            << Rows{"1|d|tmy note|c|7;5"} << true;
         QTest::newRow("trailing blank row not blank") << "2,4\r\n" + row1 + "2\r\n\"lost?\",\"\",\"\",\"\",\"\"\r\n"
                                                       << Rows{kOneBookmarkRow} << true;
     }
