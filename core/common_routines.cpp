@@ -46,24 +46,34 @@ std::string ReadWholeFile(const std::string& path)
 
 void WriteWholeFile(const std::string& path, const std::string& text)
 {
+    WriteWholeFileInParts(path, {std::string_view(text)});
+}
+
+void WriteWholeFileInParts(const std::string& path, const std::vector<std::string_view>& parts)
+{
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         throw Failure(DescribeFileError(errno, path));
     }
-    const std::string bytes = text + "\r\n";
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0) {
-            if (errno == EINTR) {
-                continue;
+    const auto writeAll = [&](std::string_view bytes) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (wrote < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                const int error = errno;
+                ::close(fd);
+                throw Failure(DescribeFileError(error, path));
             }
-            const int error = errno;
-            ::close(fd);
-            throw Failure(DescribeFileError(error, path));
+            done += static_cast<std::size_t>(wrote);
         }
-        done += static_cast<std::size_t>(wrote);
+    };
+    for (const std::string_view part : parts) {
+        writeAll(part);
     }
+    writeAll("\r\n");
     if (::close(fd) != 0) {
         throw Failure(DescribeFileError(errno, path));
     }

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 
 // "There was an error during this Search operation.\r\n" + description
 std::string ErrorMessageText(const std::string& operationName, const std::string& description);
@@ -13,6 +15,9 @@ std::string ReadWholeFile(const std::string& path);
 // Replaces the file with the bytes and a final CR LF. Throws Failure with a short description
 // ("File not found: ...", "Is a directory: ...") when a step fails.
 void WriteWholeFile(const std::string& path, const std::string& text);
+
+// The same for a text given in parts, written one after the other: a large text is never copied whole.
+void WriteWholeFileInParts(const std::string& path, const std::vector<std::string_view>& parts);
 
 // A short description of the errno value of a failed file operation on path, e.g. "No such file or directory".
 std::string DescribeFileError(int errorNumber, const std::string& path);

@@ -1,0 +1,223 @@
+#include "search/book_scan.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/ansi_codec.h"
+#include "core/failure.h"
+#include "core/platform.h"
+#include "search/book_blocks.h"
+#include "search/fold_table.h"
+#include "search/line_candidates.h"
+
+namespace {
+
+constexpr std::string_view kAnchorOpen = "<a name=\"";
+constexpr std::string_view kAnchorClose = "\"></a>";
+constexpr std::string_view kSpanOpen = "<span class=\"HiLite\">";
+constexpr std::string_view kSpanClose = "</span>";
+
+// How much text the scan looks at between two looks at the clock.
+constexpr std::size_t kSliceBytes = 64 * 1024;
+
+bool ContainsFolded(std::string_view line, std::string_view folded)
+{
+    const auto& lower = FoldTable();
+    const auto hit = std::search(line.begin(), line.end(), folded.begin(), folded.end(), [&lower](char a, char b) {
+        return lower[static_cast<unsigned char>(a)] == static_cast<unsigned char>(b);
+    });
+    return hit != line.end() || folded.empty();
+}
+
+void AppendHighlighted(std::string& out, std::string_view line, const SearchKeyword& keyword)
+{
+    const std::string lowered = AnsiLower(line);
+    const std::string_view folded = keyword.folded;
+    if (!keyword.ansi || folded.empty()) {
+        out += lowered;
+        return;
+    }
+    std::size_t done = 0;
+    for (std::size_t hit = lowered.find(folded); hit != std::string::npos; hit = lowered.find(folded, done)) {
+        out.append(lowered, done, hit - done);
+        out += kSpanOpen;
+        out += keyword.pageText;
+        out += kSpanClose;
+        done = hit + folded.size();
+    }
+    out.append(lowered, done);
+}
+
+std::int16_t SectionArgument(std::int32_t sectionIndex)
+{
+    if (sectionIndex > std::numeric_limits<std::int16_t>::max()) {
+        throw Failure("Overflow: a hit lies in a section numbered above 32767");
+    }
+    return static_cast<std::int16_t>(sectionIndex);
+}
+
+void CountHit(ScanState& state)
+{
+    if (state.HitCount == std::numeric_limits<std::int16_t>::max()) {
+        throw Failure("Overflow: more than 32767 lines hold the keyword");
+    }
+    ++state.HitCount;
+}
+
+// The line of text that holds position at, given the start of a line at or before it.
+struct LineSpan {
+    std::size_t begin;
+    std::size_t end;  // its CR, or the end of the text
+    std::size_t next; // start of the following line
+};
+
+LineSpan LineHolding(std::string_view text, std::size_t lineStart, std::size_t at)
+{
+    std::size_t begin = lineStart;
+    const std::size_t cr = text.substr(lineStart, at - lineStart).rfind('\r');
+    if (cr != std::string_view::npos) {
+        begin = lineStart + cr + 1;
+        if (begin < text.size() && text[begin] == '\n') {
+            ++begin; // the LF of a CR LF belongs to the terminator, not to the next line
+        }
+    }
+    std::size_t end = text.find('\r', std::max(begin, at));
+    if (end == std::string_view::npos) {
+        end = text.size();
+    }
+    std::size_t next = end;
+    if (next < text.size()) {
+        ++next;
+        if (next < text.size() && text[next] == '\n') {
+            ++next;
+        }
+    }
+    return {begin, end, next};
+}
+
+// Lets pending events run at most once per time slice, and tells whether the scan should go on.
+class Pacer {
+public:
+    explicit Pacer(const ScanControl& control) : control_(control) {}
+
+    bool YieldNow()
+    {
+        if (Yielder* yielder = ThePlatform().yielder) {
+            yielder->Yield();
+        }
+        lastYield_ = std::chrono::steady_clock::now();
+        return !control_.stop.stop_requested();
+    }
+
+    bool Progress(std::size_t bytesDone)
+    {
+        if (bytesDone < nextLook_) {
+            return true;
+        }
+        nextLook_ = bytesDone + kSliceBytes;
+        if (std::chrono::steady_clock::now() - lastYield_ < control_.timeSlice) {
+            return true;
+        }
+        return YieldNow();
+    }
+
+private:
+    const ScanControl& control_;
+    std::chrono::steady_clock::time_point lastYield_;
+    std::size_t nextLook_ = 0;
+};
+
+} // namespace
+
+bool ScanLine(ScanState& state, std::string_view line, const SearchKeyword& keyword)
+{
+    if (line.size() < 2) {
+        return false;
+    }
+    if (line.find(kSectionMarker) != std::string_view::npos) {
+        // A count past the 32-bit range is left where it is; a hit there fails on its 16-bit link anyway.
+        if (state.SectionIndex < std::numeric_limits<std::int32_t>::max()) {
+            ++state.SectionIndex;
+        }
+        return false;
+    }
+    if (line.find(kTitleMarker) != std::string_view::npos) {
+        state.CurrentTitle.assign(line);
+    }
+    return keyword.ansi && ContainsFolded(line, keyword.folded);
+}
+
+std::string HighlightKeyword(std::string_view line, const SearchKeyword& keyword)
+{
+    std::string out;
+    AppendHighlighted(out, line, keyword);
+    return out;
+}
+
+std::string MakeGoLink(std::string_view line, std::int16_t section, std::string_view vivodeFileName,
+                       std::string_view paramString)
+{
+    std::string target = std::to_string(section);
+    const std::size_t open = line.find(kAnchorOpen);
+    if (open != std::string_view::npos) {
+        const std::size_t nameStart = open + kAnchorOpen.size();
+        const std::size_t close = line.find(kAnchorClose);
+        if (close != std::string_view::npos && close >= nameStart) {
+            target += '#';
+            target += line.substr(nameStart, close - nameStart);
+        }
+    }
+    std::string link = "<Div class=\"goLink\"><a href=\"";
+    link += vivodeFileName;
+    link += paramString;
+    link += target;
+    link += "\">Go \xBB\xBB</a></Div>";
+    return link;
+}
+
+std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& keyword, const SearchFiles& files,
+                                        const ScanControl& control)
+{
+    state = ScanState{};
+    ResultsFragment fragment;
+    BookBlocks blocks(files.bookPage, control.blockSize);
+    const LineCandidates candidates(keyword);
+    Pacer pacer(control);
+    if (!pacer.YieldNow()) {
+        return std::nullopt;
+    }
+
+    // Only the lines that hold a marker or the keyword change anything, and they are few: the rest are
+    // skipped without being looked at one by one.
+    std::size_t runsDone = 0;
+    while (const auto run = blocks.Next()) {
+        const std::string_view text = *run;
+        std::size_t at = 0;
+        std::size_t lineStart = 0;
+        while (at < text.size()) {
+            const std::size_t limit = std::min(text.size(), at + kSliceBytes);
+            const std::size_t found = candidates.Find(text, at, limit);
+            if (found == limit) {
+                at = limit;
+            } else {
+                const LineSpan span = LineHolding(text, lineStart, found);
+                const std::string_view line = text.substr(span.begin, span.end - span.begin);
+                if (ScanLine(state, line, keyword)) {
+                    CountHit(state);
+                    const std::string link =
+                        MakeGoLink(line, SectionArgument(state.SectionIndex), files.vivodeFileName, files.paramString);
+                    std::string& entry = fragment.PieceFor(state.CurrentTitle.size() + 2 * line.size() + link.size());
+                    entry += state.CurrentTitle;
+                    AppendHighlighted(entry, line, keyword);
+                    entry += link;
+                }
+                at = lineStart = span.next;
+            }
+            if (!pacer.Progress(runsDone + at)) {
+                return std::nullopt;
+            }
+        }
+        runsDone += text.size();
+    }
+    return fragment;
+}

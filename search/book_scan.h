@@ -1,0 +1,58 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+#include "search/results_fragment.h"
+#include "search/search_files.h"
+#include "search/search_keyword.h"
+
+// Scanning the book page for a keyword. All text here is windows-1252 bytes; a line is one physical line
+// of the page without its terminator (CR or CR LF; a lone LF is part of the line).
+
+// The markup the scan relies on, compared exactly.
+inline constexpr std::string_view kSectionMarker = "id=\"sections\"";
+inline constexpr std::string_view kTitleMarker = "class=\"Title\"";
+
+// What a search window keeps while it scans; ScanBook starts it afresh.
+struct ScanState {
+    std::int32_t SectionIndex = -1; // section of the current line; -1 before the first marker
+    std::string CurrentTitle;       // the last title line read, markup and all
+    std::int16_t HitCount = 0;
+};
+
+// Classifies one line: a section marker advances SectionIndex and is never a hit; a title line becomes
+// CurrentTitle and can itself be a hit; a line of fewer than 2 bytes is nothing. True when the line holds
+// the keyword in any letter case.
+//   ScanLine(state, "<p>By the RIVER", keyword "river") -> true
+bool ScanLine(ScanState& state, std::string_view line, const SearchKeyword& keyword);
+
+// The line lower-cased, every occurrence of the keyword (from the left, never overlapping) replaced by
+// the highlight span around the keyword's page text.
+//   "<p>By the RIVER" with "River" -> "<p>by the <span class=\"HiLite\">River</span>"
+std::string HighlightKeyword(std::string_view line, const SearchKeyword& keyword);
+
+// The link block of a hit line, with "#" and the anchor name when the line has a named anchor.
+//   ("<p><a name=\"12\"></a>x", 0, "VivodeRaruvazudu.htm", "?section=")
+//   -> "<Div class=\"goLink\"><a href=\"VivodeRaruvazudu.htm?section=0#12\">Go \xBB\xBB</a></Div>"
+std::string MakeGoLink(std::string_view line, std::int16_t section, std::string_view vivodeFileName,
+                       std::string_view paramString);
+
+// How a scan shares the thread: it lets pending events run through ThePlatform().yielder once before the
+// first line and then whenever timeSlice has passed, and ends early once stop is requested.
+struct ScanControl {
+    std::stop_token stop;
+    std::chrono::microseconds timeSlice = std::chrono::milliseconds(4);
+    std::size_t blockSize = std::size_t{1} << 20; // bytes read at a time; tests make it small
+};
+
+// Reads the whole book page and returns the results fragment: for every hit line, CurrentTitle, the
+// highlighted line and its link block, in book order. nullopt when stopped (state then holds what was
+// scanned so far). Throws Failure when the page cannot be read or a count overflows 16 bits
+// (more than 32767 hits, or a hit in a section above 32767).
+std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& keyword, const SearchFiles& files,
+                                        const ScanControl& control = {});

@@ -1,0 +1,50 @@
+#include "search/results_page.h"
+
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "core/common_routines.h"
+
+namespace {
+
+constexpr std::string_view kResultPlaceholder = "<result/>";
+
+std::string ReplaceAll(std::string_view text, std::string_view placeholder, std::string_view replacement)
+{
+    std::string out;
+    std::size_t done = 0;
+    for (std::size_t at = text.find(placeholder); at != std::string_view::npos; at = text.find(placeholder, done)) {
+        out.append(text, done, at - done);
+        out.append(replacement);
+        done = at + placeholder.size();
+    }
+    out.append(text, done);
+    return out;
+}
+
+} // namespace
+
+void WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyword, std::int16_t hitCount,
+                      const SearchFiles& files)
+{
+    const std::string counted = ReplaceAll(ReadWholeFile(files.resultsTemplate), "<count/>", std::to_string(hitCount));
+    const std::string named = ReplaceAll(counted, "<keyword/>", keyword.pageText);
+
+    // The last pass would copy the whole fragment into the page; the page is written in parts instead:
+    // the template's text with the fragment's pieces wherever "<result/>" stood.
+    std::vector<std::string_view> parts;
+    std::string_view rest = named;
+    for (std::size_t at = rest.find(kResultPlaceholder); at != std::string_view::npos;
+         at = rest.find(kResultPlaceholder)) {
+        parts.push_back(rest.substr(0, at));
+        parts.insert(parts.end(), fragment.Pieces().begin(), fragment.Pieces().end());
+        rest.remove_prefix(at + kResultPlaceholder.size());
+    }
+    parts.push_back(rest);
+    try {
+        WriteWholeFileInParts(files.resultsPage, parts);
+    } catch (const std::exception& failure) {
+        ReportError("Search", failure.what());
+    }
+}

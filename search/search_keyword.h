@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The keyword of a search in the forms the scan and the results page need. It arrives as typed (UTF-8);
+// the book is windows-1252, so the keyword is matched as windows-1252 bytes, and only when every one of
+// its characters exists in that code page: a keyword holding, say, an Arabic letter finds nothing rather
+// than matching a substitute such as "?".
+struct SearchKeyword {
+    std::string typed;               // UTF-8, as typed
+    std::optional<std::string> ansi; // windows-1252 bytes; nullopt when some character has no byte
+    std::string folded;              // ansi lower-cased with the code page's letters ("" when no ansi)
+    std::string pageText;            // windows-1252 bytes for the results page, HTML-escaped
+};
+
+// "Ri<v>er" -> {typed "Ri<v>er", ansi "Ri<v>er", folded "ri<v>er", pageText "Ri&lt;v&gt;er"}
+// "a\u0645" -> {ansi nullopt, pageText "a&#1605;"}
+SearchKeyword MakeSearchKeyword(std::string_view typedUtf8);
+
+// True when the typed keyword has fewer than 2 characters (code points): "", "a", "\u00e9".
+bool KeywordTooShort(std::string_view typedUtf8);
+
+// The text the window shows for such a keyword.
+inline constexpr const char* kKeywordTooShortMessage = "Please enter atleast 2 characters for search.!!";
+
+// The keyword's text for a page: & < > " become references, a character without a windows-1252 byte
+// becomes a numeric reference (U+0645 -> "&#1605;"), everything else its byte.
+std::string KeywordPageText(std::string_view typedUtf8);

@@ -1,0 +1,230 @@
+#include "search/ui/frm_search.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "core/common_routines.h"
+#include "core/platform.h"
+#include "core/skip_on_failure.h"
+#include "core/twips.h"
+#include "core/ui/document_view_host.h"
+#include "core/ui/qt_text.h"
+#include "reader/ui/frm_main.h"
+#include "resources/resource_names.h"
+#include "search/search_keyword.h"
+#include "search/search_run.h"
+
+namespace {
+
+constexpr int kMaxKeywordLength = 100;
+
+QRect TwipsRect(int left, int top, int width, int height)
+{
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+QFont DesignedFont(qreal pointSize)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+frmSearch::frmSearch(frmMain* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      owner_(owner)
+{
+    setObjectName(QStringLiteral("frmSearch"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    createControls();
+    Form_Load();
+}
+
+frmSearch::~frmSearch()
+{
+    // Going away with a scan running (the reader window closed under it): the scan ends at its next yield.
+    stop_.request_stop();
+}
+
+const Configuration& frmSearch::Config()
+{
+    if (!config_) {
+        config_.emplace();
+    }
+    return *config_;
+}
+
+void frmSearch::createControls()
+{
+    setWindowTitle(QStringLiteral("Search"));
+    setWindowIcon(QIcon(ToolbarPictureResource(2)));
+    setFixedSize(TwipsToPixels(5790), TwipsToPixels(1575));
+
+    FrameSearch_ = new QGroupBox(this);
+    FrameSearch_->setObjectName(QStringLiteral("FrameSearch"));
+    FrameSearch_->setGeometry(TwipsRect(120, 120, 5535, 1335));
+
+    txtSearch_ = new QLineEdit(FrameSearch_);
+    txtSearch_->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch_->setAccessibleName(QStringLiteral("Keyword"));
+    txtSearch_->setGeometry(TwipsRect(240, 360, 5055, 405));
+    txtSearch_->setMaxLength(kMaxKeywordLength);
+    txtSearch_->setFont(DesignedFont(9.75));
+
+    cmdSearch_ = new QPushButton(QStringLiteral("&Search"), FrameSearch_);
+    cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch_->setGeometry(TwipsRect(4080, 840, 1215, 375));
+    cmdSearch_->setDefault(true);
+
+    chkPastResults_ = new QCheckBox(QStringLiteral("Show previous result(s)"), this);
+    chkPastResults_->setObjectName(QStringLiteral("chkPastResults"));
+    chkPastResults_->setGeometry(TwipsRect(360, 1080, 2655, 255));
+    chkPastResults_->setFont(DesignedFont(8.25));
+    chkPastResults_->setChecked(true);
+
+    setTabOrder(txtSearch_, cmdSearch_);
+    setTabOrder(cmdSearch_, chkPastResults_);
+    txtSearch_->setFocus();
+
+    connect(cmdSearch_, &QPushButton::clicked, this, &frmSearch::cmdSearch_Click);
+    connect(chkPastResults_, &QCheckBox::toggled, this, &frmSearch::chkPastResults_Click);
+}
+
+void frmSearch::Form_Load()
+{
+    chkPastResults_Click();
+}
+
+void frmSearch::chkPastResults_Click()
+{
+    SkipOnFailure([&] {
+        if (chkPastResults_->isChecked() && owner_ != nullptr) {
+            owner_->ie()->Navigate(Config().URLSearch());
+        }
+    });
+}
+
+void frmSearch::cmdSearch_Click()
+{
+    if (scanning_) {
+        return; // the keyword box is locked during a scan, the button is not: one scan at a time
+    }
+    const std::string keyword = FromQt(txtSearch_->text());
+    if (KeywordTooShort(keyword)) {
+        SkipOnFailure([] { ShowMessage(kKeywordTooShortMessage, MessageIcon::Critical); });
+        txtSearch_->setFocus();
+        return;
+    }
+    const QPointer<frmSearch> alive(this);
+    std::string failure;
+    try {
+        txtSearch_->setEnabled(!cmdSearch_->isEnabled());
+        setCursor(Qt::WaitCursor);
+        const SearchFiles files = SearchFilesOf(Config());
+        if (!ScanAndWrite(keyword, files)) {
+            return; // stopped: this window is closing or gone
+        }
+        if (owner_ != nullptr) {
+            owner_->ie()->Navigate(files.resultsPage);
+        }
+        close();
+        return;
+    } catch (const std::exception& caught) {
+        failure = caught.what();
+    } catch (...) {
+        failure = "Unexpected failure";
+    }
+    if (!alive) {
+        return;
+    }
+    SkipOnFailure([&] { ReportError("Search", failure); });
+    if (alive) {
+        txtSearch_->setEnabled(true);
+        unsetCursor();
+    }
+}
+
+// Steps c and d. The scan lets events run, and one of them may close this window or even destroy it with
+// the reader window: so the scan works on copies, and nothing of the window is touched once it is gone.
+bool frmSearch::ScanAndWrite(const std::string& typedKeyword, const SearchFiles& files)
+{
+    const QPointer<frmSearch> alive(this);
+    BeginScan();
+    ScanControl control;
+    control.stop = stop_.get_token();
+    ScanState state;
+    bool completed = false;
+    try {
+        completed = ScanAndWriteResults(state, MakeSearchKeyword(typedKeyword), files, control);
+    } catch (...) {
+        if (alive) {
+            scan_ = std::move(state);
+            EndScan();
+        }
+        throw;
+    }
+    if (!alive) {
+        return false;
+    }
+    scan_ = std::move(state);
+    EndScan();
+    return completed;
+}
+
+void frmSearch::BeginScan()
+{
+    stop_ = std::stop_source();
+    scanning_ = true;
+    closedDuringScan_ = false;
+    // Closing the window during the scan hides it; it is unloaded once the scan has let go of it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void frmSearch::EndScan()
+{
+    scanning_ = false;
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    if (closedDuringScan_) {
+        deleteLater();
+    }
+}
+
+void frmSearch::closeEvent(QCloseEvent* event)
+{
+    // The close box, or the program quitting (which closes every window first): a running scan ends at its
+    // next yield, and no page is written.
+    if (scanning_) {
+        stop_.request_stop();
+        closedDuringScan_ = true;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmSearch::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no Cancel button, so Esc does nothing; Enter presses Search (the default button).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmSearch::showEvent(QShowEvent* event)
+{
+    if (!placed_ && owner_ != nullptr) {
+        placed_ = true;
+        move(owner_->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    QDialog::showEvent(event);
+}

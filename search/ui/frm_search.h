@@ -1,0 +1,59 @@
+#pragma once
+#include <QDialog>
+#include <optional>
+#include <stop_token>
+#include <string>
+
+#include "core/configuration.h"
+#include "search/book_scan.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class frmMain;
+
+// The search window: the user types a keyword and presses Search; the results page then shows in the
+// reader window's view and this window closes. A dialog owned by the reader window (not in the taskbar),
+// modeless; closing it unloads it, so the next one starts from the designer settings again.
+class frmSearch final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmSearch)
+public:
+    explicit frmSearch(frmMain* owner);
+    ~frmSearch() override;
+
+    QGroupBox* FrameSearch() const { return FrameSearch_; }
+    QLineEdit* txtSearch() const { return txtSearch_; }
+    QPushButton* cmdSearch() const { return cmdSearch_; }
+    QCheckBox* chkPastResults() const { return chkPastResults_; }
+    const Configuration& Config();
+
+    // Handlers, public so that tests drive them as the platform would.
+    void chkPastResults_Click();
+    void cmdSearch_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Form_Load();
+    void createControls();
+    bool ScanAndWrite(const std::string& typedKeyword, const SearchFiles& files);
+    void BeginScan();
+    void EndScan();
+
+    frmMain* owner_;
+    QGroupBox* FrameSearch_ = nullptr;
+    QLineEdit* txtSearch_ = nullptr;
+    QPushButton* cmdSearch_ = nullptr;
+    QCheckBox* chkPastResults_ = nullptr;
+    std::optional<Configuration> config_;
+    ScanState scan_; // SectionIndex, CurrentTitle and HitCount of the last search
+    std::stop_source stop_;
+    bool scanning_ = false;
+    bool closedDuringScan_ = false;
+    bool placed_ = false;
+};

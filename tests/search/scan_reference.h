@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "search/book_scan.h"
+
+// The scan done the plain way, one line after the other and every line looked at, as the design reads:
+// the quick scan must give the same bytes and the same state.
+struct ReferenceResult {
+    std::string fragment;
+    ScanState state;
+    bool overflow = false;
+};
+
+ReferenceResult ReferenceScan(std::string_view book, const SearchKeyword& keyword);

@@ -1,0 +1,289 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "core/ui/qt_text.h"
+#include "reader/ui/frm_main.h"
+#include "search/search_keyword.h"
+#include "search/ui/frm_search.h"
+#include "tests/support/fake_document_view.h"
+#include "tests/support/fake_platform.h"
+
+namespace {
+
+struct Reader {
+    FakeDocumentView* view = nullptr;
+    std::unique_ptr<frmMain> window;
+
+    Reader()
+    {
+        window = std::make_unique<frmMain>(nullptr, [this](QWidget* parent) {
+            view = new FakeDocumentView(parent);
+            return view;
+        });
+    }
+};
+
+// Stands in for the event loop during a scan: runs an action at the first yield, and tells how deeply
+// yields nested (a second scan started inside the first would nest them).
+class ActingYielder final : public Yielder {
+public:
+    void Yield() override
+    {
+        ++count;
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (count == 1 && action) {
+            action();
+        }
+        QCoreApplication::processEvents();
+        --depth;
+    }
+    std::function<void()> action;
+    int count = 0;
+    int depth = 0;
+    int deepest = 0;
+};
+
+// The reader window with an open search window, on a data folder of its own.
+struct Searching {
+    FakePlatform platform;
+    ActingYielder yielder;
+    Reader reader;
+    QPointer<frmSearch> search;
+    std::string urlSearch = platform.dataFolder() + "Search.htm";
+    std::string urlPure = platform.dataFolder() + "VivodeRaruvazudu.htm";
+
+    Searching()
+    {
+        ThePlatform().yielder = &yielder;
+        search = new frmSearch(reader.window.get());
+        search->show();
+        if (!QTest::qWaitForWindowExposed(search)) {
+            qFatal("the search window did not show");
+        }
+    }
+
+    std::size_t navigations() const { return reader.view ? reader.view->navigations.size() : 0; }
+};
+
+} // namespace
+
+class TestFrmSearch : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensAsDesignedShowingPreviousResults()
+    {
+        FakePlatform platform;
+        Reader reader;
+        reader.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reader.window.get()));
+        const std::string urlSearch = platform.dataFolder() + "Search.htm";
+        QPointer<frmSearch> search = new frmSearch(reader.window.get());
+        QCOMPARE(reader.view->navigations.size(), std::size_t{2}); // the load shows the last results at once
+        QCOMPARE(reader.view->navigations.back(), urlSearch);
+
+        QCOMPARE(search->windowTitle(), QStringLiteral("Search"));
+        QCOMPARE(search->parentWidget(), reader.window.get());
+        QCOMPARE(search->windowType(), Qt::Dialog);
+        QVERIFY(!(search->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(search->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(search->minimumSize(), QSize(386, 105));
+        QCOMPARE(search->maximumSize(), QSize(386, 105));
+        QCOMPARE(search->FrameSearch()->geometry(), QRect(8, 8, 369, 89));
+        QCOMPARE(search->txtSearch()->parentWidget(), search->FrameSearch());
+        QCOMPARE(search->txtSearch()->geometry(), QRect(16, 24, 337, 27));
+        QCOMPARE(search->cmdSearch()->parentWidget(), search->FrameSearch());
+        QCOMPARE(search->cmdSearch()->geometry(), QRect(272, 56, 81, 25));
+        QCOMPARE(search->chkPastResults()->parentWidget(), search.data());
+        QCOMPARE(search->chkPastResults()->geometry(), QRect(24, 72, 177, 17));
+        QCOMPARE(search->cmdSearch()->text(), QStringLiteral("&Search"));
+        QVERIFY(search->cmdSearch()->isDefault());
+        QCOMPARE(search->chkPastResults()->text(), QStringLiteral("Show previous result(s)"));
+        QVERIFY(search->chkPastResults()->isChecked());
+        QVERIFY(search->txtSearch()->text().isEmpty());
+        QCOMPARE(search->txtSearch()->nextInFocusChain(), search->cmdSearch());
+        QCOMPARE(search->cmdSearch()->nextInFocusChain(), search->chkPastResults());
+
+        search->show();
+        QVERIFY(QTest::qWaitForWindowExposed(search));
+        QCOMPARE(search->focusWidget(), search->txtSearch());
+        const QPoint offCentre = search->frameGeometry().center() - reader.window->frameGeometry().center();
+        QVERIFY2(std::abs(offCentre.x()) <= 2 && std::abs(offCentre.y()) <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+
+        QTest::keyClicks(search->txtSearch(), QString(101, QLatin1Char('k')));
+        QCOMPARE(search->txtSearch()->text().size(), 100);
+
+        // Clearing the box changes nothing in the view; checking it again shows the last results.
+        search->chkPastResults()->click();
+        QCOMPARE(reader.view->navigations.size(), std::size_t{2});
+        search->chkPastResults()->click();
+        QCOMPARE(reader.view->navigations.size(), std::size_t{3});
+        QCOMPARE(reader.view->navigations.back(), urlSearch);
+
+        // Closing unloads it: the next one starts from the designer settings.
+        search->close();
+        QTRY_VERIFY(search.isNull());
+    }
+
+    void shortKeywordIsRefused_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("one character") << QStringLiteral("\u00e9");
+    }
+
+    void shortKeywordIsRefused()
+    {
+        QFETCH(QString, keyword);
+        Searching s;
+        s.search->txtSearch()->setText(keyword);
+        s.search->cmdSearch()->setFocus();
+        s.search->cmdSearch()->click();
+        QCOMPARE(s.platform.messages.shown.size(), std::size_t{1});
+        const ShownMessage& shown = s.platform.messages.shown.front();
+        QCOMPARE(shown.text, std::string("Please enter atleast 2 characters for search.!!"));
+        QCOMPARE(shown.icon, MessageIcon::Critical);
+        QCOMPARE(shown.title, std::string("The Vivode Raruvazudu"));
+        QVERIFY(s.search->isVisible());
+        QCOMPARE(s.search->focusWidget(), s.search->txtSearch());
+        QVERIFY(s.search->txtSearch()->isEnabled());
+        QCOMPARE(s.navigations(), std::size_t{2});
+        QVERIFY(ReadBytes(s.urlSearch).empty());
+        QCOMPARE(s.yielder.count, 0);
+    }
+
+    void searchShowsResultsAndCloses_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<bool>("enterKey");
+        QTest::addColumn<QByteArray>("page"); // when known whole
+        QTest::newRow("Search pressed") << QStringLiteral("River") << false << QByteArray();
+        QTest::newRow("Enter in the keyword box") << QStringLiteral("River") << true << QByteArray();
+        QTest::newRow("two blanks") << QStringLiteral("  ") << false << QByteArray();
+        QTest::newRow("nothing found") << QStringLiteral("zq\u0645") << false << QByteArray("[0][zq&#1605;]\r\n");
+    }
+
+    void searchShowsResultsAndCloses()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(bool, enterKey);
+        QFETCH(QByteArray, page);
+        Searching s;
+        bool lockedDuringScan = false;
+        s.yielder.action = [&] {
+            lockedDuringScan = !s.search->txtSearch()->isEnabled() && s.search->cursor().shape() == Qt::WaitCursor &&
+                               s.search->cmdSearch()->isEnabled();
+        };
+        WriteBytes(s.platform.dataFolder() + "Search.tpl", "[<count/>][<keyword/>]");
+        s.search->txtSearch()->setText(keyword);
+        if (enterKey) {
+            QTest::keyClick(s.search->txtSearch(), Qt::Key_Return);
+        } else {
+            s.search->cmdSearch()->click();
+        }
+        QTRY_VERIFY(s.search.isNull());
+        QVERIFY(lockedDuringScan);
+        QCOMPARE(s.navigations(), std::size_t{3});
+        QCOMPARE(s.reader.view->navigations.back(), s.urlSearch);
+        QVERIFY(s.platform.messages.shown.empty());
+        // The keyword reaches the page as the logic writes what was typed.
+        const std::string written = ReadBytes(s.urlSearch);
+        const std::string keywordPart = "][" + MakeSearchKeyword(FromQt(keyword)).pageText + "]\r\n";
+        QVERIFY2(written.size() > keywordPart.size() + 1 && written.starts_with("[") && written.ends_with(keywordPart),
+                 written.c_str());
+        if (!page.isEmpty()) {
+            QCOMPARE(QByteArray::fromStdString(written), page);
+        }
+    }
+
+    void failureKeepsTheWindowOpen()
+    {
+        Searching s;
+        const std::string book = ReadBytes(s.urlPure);
+        QVERIFY(QFile::remove(QString::fromStdString(s.urlPure)));
+        s.search->txtSearch()->setText(QStringLiteral("river"));
+        s.search->cmdSearch()->click();
+        QCOMPARE(s.platform.messages.shown.size(), std::size_t{1});
+        QCOMPARE(s.platform.messages.shown.front().text,
+                 "There was an error during this Search operation.\r\nFile not found: " + s.urlPure);
+        QCOMPARE(s.platform.messages.shown.front().icon, MessageIcon::Critical);
+        QVERIFY(s.search->isVisible());
+        QVERIFY(s.search->txtSearch()->isEnabled());
+        QCOMPARE(s.search->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(s.navigations(), std::size_t{2});
+        QVERIFY(ReadBytes(s.urlSearch).empty());
+
+        // Pressing Search again searches anew with the text still in the box.
+        WriteBytes(s.urlPure, book);
+        s.search->cmdSearch()->click();
+        QTRY_VERIFY(s.search.isNull());
+        QCOMPARE(s.reader.view->navigations.back(), s.urlSearch);
+        QVERIFY(!ReadBytes(s.urlSearch).empty());
+    }
+
+    void secondPressDuringScanStartsNoSecondScan()
+    {
+        Searching s;
+        s.yielder.action = [&] { s.search->cmdSearch()->click(); };
+        s.search->txtSearch()->setText(QStringLiteral("river"));
+        s.search->cmdSearch()->click();
+        QTRY_VERIFY(s.search.isNull());
+        QCOMPARE(s.yielder.deepest, 1);
+        QCOMPARE(s.navigations(), std::size_t{3});
+        QVERIFY(s.platform.messages.shown.empty());
+    }
+
+    // However the scan is cut short, it ends at once: no page, no navigation, no message, no crash.
+    void scanEndsCleanlyWhenInterrupted_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("search window closed") << QStringLiteral("close");
+        QTest::newRow("reader window destroyed") << QStringLiteral("destroy");
+        QTest::newRow("program quits") << QStringLiteral("quit");
+    }
+
+    void scanEndsCleanlyWhenInterrupted()
+    {
+        QFETCH(QString, how);
+        Searching s;
+        s.search->txtSearch()->setText(QStringLiteral("river"));
+        if (how == QStringLiteral("close")) {
+            s.yielder.action = [&] { s.search->close(); };
+        } else if (how == QStringLiteral("destroy")) {
+            s.yielder.action = [&] {
+                s.reader.view = nullptr;
+                s.reader.window.reset();
+            };
+        } else {
+            s.yielder.action = [] { QCoreApplication::quit(); };
+        }
+        if (how == QStringLiteral("quit")) {
+            // quit() only acts on a running event loop: press Search from inside one. Should the quit be
+            // refused, exit() ends the loop all the same, and the checks below tell.
+            QTimer::singleShot(0, s.search, [&] { s.search->cmdSearch()->click(); });
+            QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+            QCOMPARE(QCoreApplication::exec(), 0);
+        } else {
+            s.search->cmdSearch()->click();
+        }
+        QTRY_VERIFY(s.search.isNull());
+        QCOMPARE(s.yielder.count, 1);
+        QVERIFY(ReadBytes(s.urlSearch).empty());
+        QVERIFY(s.platform.messages.shown.empty());
+        if (s.reader.view != nullptr) {
+            QCOMPARE(s.navigations(), std::size_t{2});
+        }
+    }
+};
+
+QTEST_MAIN(TestFrmSearch)
+#include "test_frm_search.moc"
