@@ -1,0 +1,72 @@
+// A whole book page of any bytes: the quick scan gives exactly what reading it line by line gives.
+//   input: keyword bytes, a NUL, the book page
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/ansi_codec.h"
+#include "core/failure.h"
+#include "search/book_scan.h"
+#include "tests/search/scan_reference.h"
+
+namespace {
+
+void Require(bool condition)
+{
+    if (!condition) {
+        std::abort();
+    }
+}
+
+const SearchFiles& ScratchFiles()
+{
+    static const SearchFiles files = SearchFilesIn(
+        (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) + "/vivode-fuzz-book-" +
+        std::to_string(getpid()));
+    return files;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find('\0');
+    if (split == std::string_view::npos || split < 2) {
+        return 0;
+    }
+    const SearchKeyword keyword = MakeSearchKeyword(AnsiToUtf8(input.substr(0, split)));
+    const std::string_view book = input.substr(split + 1);
+
+    static bool folderMade = false;
+    if (!folderMade) {
+        const std::string folder = ScratchFiles().bookPage.substr(0, ScratchFiles().bookPage.rfind('/'));
+        Require(mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST);
+        folderMade = true;
+    }
+    std::FILE* file = std::fopen(ScratchFiles().bookPage.c_str(), "wb");
+    Require(file != nullptr && std::fwrite(book.data(), 1, book.size(), file) == book.size());
+    std::fclose(file);
+
+    const ReferenceResult expected = ReferenceScan(book, keyword);
+    ScanState state;
+    ScanControl control;
+    control.blockSize = 7 + (size % 61); // small blocks: lines and CR LF pairs split across reads
+    try {
+        const auto fragment = ScanBook(state, keyword, ScratchFiles(), control);
+        Require(fragment.has_value());
+        Require(!expected.overflow);
+        Require(fragment->Joined() == expected.fragment);
+        Require(state.HitCount == expected.state.HitCount);
+        Require(state.SectionIndex == expected.state.SectionIndex);
+        Require(state.CurrentTitle == expected.state.CurrentTitle);
+    } catch (const Failure&) {
+        Require(expected.overflow);
+    }
+    return 0;
+}
