@@ -111,6 +111,9 @@ void frmBookMarks::createControls()
 
     GridBookmarks_ = new TextGridView(2, kBookmarkColumns, Frame2_);
     GridBookmarks_->setObjectName(QStringLiteral("GridBookmarks"));
+    GridBookmarks_->setAccessibleName(QStringLiteral("Your Bookmarks"));
+    GridBookmarks_->setAccessibleDescription(
+        QStringLiteral("Date, title and comment of each bookmark; a double-click or Go to Bookmark (Alt+G) opens the chosen one"));
     GridBookmarks_->setGeometry(Twips(120, 720, 8775, 2175));
 
     // The two buttons belong to the window and lie over the frame's upper band, so they come after it.

@@ -64,6 +64,10 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
     ie_->setParent(client_);
     ie_->setObjectName(QStringLiteral("ie"));
     ie_->setAccessibleName(QStringLiteral("Book"));
+    ie_->setAccessibleDescription(QStringLiteral("The text of the section chosen in the contents"));
+    tvContents_->setAccessibleDescription(
+        QStringLiteral("The book's topics and chapters: choose one with the arrow keys or a click to read it"));
+    setAccessibleName(windowTitle());
     StatusBar1_ = new ReaderStatusBar(client_);
 
     client_->resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));

@@ -1,0 +1,86 @@
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "bookmarks/ui/frm_book_marks.h"
+#include "core/ui/document_view_host.h"
+#include "reader/ui/contents_tree.h"
+#include "reader/ui/frm_main.h"
+#include "screens/frm_about.h"
+#include "search/ui/frm_search.h"
+#include "tests/support/fake_document_view.h"
+#include "tests/support/fake_platform.h"
+
+namespace {
+
+QString AccessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+// Every window and every control a user can reach by keyboard tells a screen reader what it is.
+QStringList Unnamed(QWidget* window)
+{
+    QStringList unnamed;
+    if (AccessibleName(window).isEmpty()) {
+        unnamed << window->objectName();
+    }
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->isVisibleTo(window) && control->focusPolicy() != Qt::NoFocus && control->isEnabled() &&
+            control->window() == window && AccessibleName(control).isEmpty()) {
+            unnamed << control->objectName() + QLatin1Char('(') + QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(')');
+        }
+    }
+    return unnamed;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyWindowAndControlIsNamed()
+    {
+        FakePlatform platform;
+        frmMain reader(nullptr, [](QWidget* parent) { return new FakeDocumentView(parent); });
+        reader.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reader));
+        auto* search = new frmSearch(&reader);
+        auto* bookmarks = new frmBookMarks(&reader);
+        auto* about = new frmAbout(&reader);
+        for (QWidget* window : QList<QWidget*>{&reader, search, bookmarks, about}) {
+            window->show();
+            QVERIFY2(Unnamed(window).isEmpty(), qPrintable(Unnamed(window).join(QStringLiteral(", "))));
+        }
+        QVERIFY(!reader.tvContents()->accessibleDescription().isEmpty());
+        QVERIFY(!reader.ie()->accessibleDescription().isEmpty());
+    }
+
+    // Every command has a menu item with an access key, so the keyboard reaches all of them.
+    void everyCommandIsInAMenuWithAnAccessKey()
+    {
+        FakePlatform platform;
+        frmMain reader(nullptr, [](QWidget* parent) { return new FakeDocumentView(parent); });
+        QStringList commands;
+        for (QAction* menu : reader.menuBar()->actions()) {
+            QVERIFY(menu->text().contains(QLatin1Char('&')));
+            for (QAction* item : menu->menu()->actions()) {
+                if (!item->isSeparator()) {
+                    QVERIFY2(item->text().contains(QLatin1Char('&')), qPrintable(item->text()));
+                    commands << item->objectName();
+                }
+            }
+        }
+        QCOMPARE(commands, QStringList({QStringLiteral("mPrint"), QStringLiteral("mExit"), QStringLiteral("mSearch"),
+                                        QStringLiteral("mBookmark"), QStringLiteral("mAbout"),
+                                        QStringLiteral("mFeedback")}));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
