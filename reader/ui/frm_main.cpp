@@ -99,6 +99,7 @@ void frmMain::Form_Load()
             QTreeWidgetItem* parentItem = byKey.value(ToQt(node.parentKey));
             auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tvContents_);
             item->setText(0, ToQt(node.text));
+            item->setToolTip(0, ToQt(node.text)); // long chapter titles are cut at the tree's fixed width
             item->setIcon(0, QIcon(TreePictureResource(node.image)));
             ContentsTree::SetIndexAndKey(item, node.index, ToQt(node.key));
             if (!node.key.empty()) {
