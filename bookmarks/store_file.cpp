@@ -24,25 +24,6 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Writes every byte, going on after short writes and interruptions; the errno of the first failure.
-int WriteAll(int fd, std::string_view bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (wrote == 0) {
-            return ENOSPC;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    return 0;
-}
 
 // Writes, flushes and closes fd; the errno of the first failure (fd is closed either way).
 int WriteFlushClose(int fd, std::string_view bytes)

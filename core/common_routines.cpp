@@ -49,6 +49,25 @@ void WriteWholeFile(const std::string& path, const std::string& text)
     WriteWholeFileInParts(path, {std::string_view(text)});
 }
 
+int WriteAll(int fd, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (wrote == 0) {
+            return ENOSPC;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return 0;
+}
+
 void WriteWholeFileInParts(const std::string& path, const std::vector<std::string_view>& parts)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -56,18 +75,9 @@ void WriteWholeFileInParts(const std::string& path, const std::vector<std::strin
         throw Failure(DescribeFileError(errno, path));
     }
     const auto writeAll = [&](std::string_view bytes) {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (wrote < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                const int error = errno;
-                ::close(fd);
-                throw Failure(DescribeFileError(error, path));
-            }
-            done += static_cast<std::size_t>(wrote);
+        if (const int error = WriteAll(fd, bytes); error != 0) {
+            ::close(fd);
+            throw Failure(DescribeFileError(error, path));
         }
     };
     for (const std::string_view part : parts) {

@@ -36,6 +36,16 @@ void ContentsTree::SetIndexAndKey(QTreeWidgetItem* node, int index, const QStrin
     node->setData(0, kKeyRole, key);
 }
 
+QTreeWidgetItem* ContentsTree::NodeOfIndex(int index) const
+{
+    for (QTreeWidgetItemIterator it(const_cast<ContentsTree*>(this)); *it; ++it) {
+        if (Index(*it) == index) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
 QTreeWidgetItem* ContentsTree::SelectedItem() const
 {
     const QList<QTreeWidgetItem*> selected = selectedItems();

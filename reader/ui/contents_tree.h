@@ -14,6 +14,9 @@ public:
     static QString Key(const QTreeWidgetItem* node);
     static void SetIndexAndKey(QTreeWidgetItem* node, int index, const QString& key);
 
+    // The node of that Index, or nullptr.
+    QTreeWidgetItem* NodeOfIndex(int index) const;
+
     // The selected node, or nullptr: none is selected until the user chooses one.
     QTreeWidgetItem* SelectedItem() const;
 

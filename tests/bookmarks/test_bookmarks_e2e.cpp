@@ -21,14 +21,10 @@ namespace {
 
 void ClickNode(ContentsTree* tree, int index)
 {
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if (ContentsTree::Index(*it) == index) {
-            tree->scrollToItem(*it);
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
-            return;
-        }
-    }
-    QFAIL("no such node");
+    QTreeWidgetItem* node = tree->NodeOfIndex(index);
+    QVERIFY(node);
+    tree->scrollToItem(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
 }
 
 // Runs what makes the view load a page, and waits until that page has shown its section; returns it.

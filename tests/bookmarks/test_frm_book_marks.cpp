@@ -76,15 +76,7 @@ struct Fixture {
     std::string urlParam() const { return platform.dataFolder() + "VivodeRaruvazudu.htm?section="; }
     Rows rows() const { return BookmarkRows(window->Grid()); }
 
-    QTreeWidgetItem* node(int index) const
-    {
-        for (QTreeWidgetItemIterator it(reader->tvContents()); *it; ++it) {
-            if (ContentsTree::Index(*it) == index) {
-                return *it;
-            }
-        }
-        return nullptr;
-    }
+    QTreeWidgetItem* node(int index) const { return reader->tvContents()->NodeOfIndex(index); }
 
     // Picks a contents node as a click does: selected, shown, its text in the title panel.
     void choose(int index)

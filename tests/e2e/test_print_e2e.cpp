@@ -60,12 +60,7 @@ private Q_SLOTS:
 
         ContentsTree* tree = reader.tvContents();
         tree->expandAll();
-        QTreeWidgetItem* chapter = nullptr;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            if (ContentsTree::Index(*it) == 7) {
-                chapter = *it;
-            }
-        }
+        QTreeWidgetItem* chapter = tree->NodeOfIndex(7);
         QSignalSpy loaded(view->engine(), &QWebEngineView::loadFinished);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(chapter).center());
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 15000);

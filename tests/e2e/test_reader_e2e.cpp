@@ -12,20 +12,6 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/page_probe.h"
 
-namespace {
-
-QTreeWidgetItem* NodeOfIndex(ContentsTree* tree, int index)
-{
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if (ContentsTree::Index(*it) == index) {
-            return *it;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 // The reader window with the real web engine and the shipped book page.
 class TestReaderE2E : public QObject {
     Q_OBJECT
@@ -52,7 +38,7 @@ private Q_SLOTS:
         QCOMPARE(view->engine()->url(), before);
 
         tree->expandAll();
-        QTreeWidgetItem* chapter = NodeOfIndex(tree, 6);
+        QTreeWidgetItem* chapter = tree->NodeOfIndex(6);
         QVERIFY(chapter);
         const QRect rect = tree->visualItemRect(chapter);
         QSignalSpy loaded(view->engine(), &QWebEngineView::loadFinished);

@@ -30,16 +30,7 @@ struct Reader {
         });
     }
 
-    QTreeWidgetItem* node(int index) const
-    {
-        QTreeWidgetItemIterator it(window->tvContents());
-        for (; *it; ++it) {
-            if (ContentsTree::Index(*it) == index) {
-                return *it;
-            }
-        }
-        return nullptr;
-    }
+    QTreeWidgetItem* node(int index) const { return window->tvContents()->NodeOfIndex(index); }
 };
 
 } // namespace

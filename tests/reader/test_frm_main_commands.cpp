@@ -91,11 +91,7 @@ private Q_SLOTS:
         reader.action("mPrint")->trigger();
         QCOMPARE(reader.view->navigations.size(), std::size_t(1));
 
-        QTreeWidgetItemIterator it(reader.window->tvContents());
-        while (*it && ContentsTree::Index(*it) != 6) {
-            ++it;
-        }
-        (*it)->setSelected(true);
+        reader.window->tvContents()->NodeOfIndex(6)->setSelected(true);
         reader.window->Toolbar1_ButtonClick(QStringLiteral("print"));
         QCOMPARE(reader.view->navigations.back(), data + "VivodeRaruvazudu.htm?section=5&print=1");
 
