@@ -3,8 +3,10 @@
 //   make_art <folder>
 //
 // logo.jpg (400 x 227, baseline JPEG), app_icon*.png, the four 15 x 18 tree
-// pictures and the five 24 x 22 toolbar pictures. Everything is drawn from
-// simple shapes; the only outside ingredient is the DejaVu Serif font.
+// pictures and the five 24 x 22 toolbar pictures. The tree and toolbar pictures
+// are also written at twice the size as <name>@2x.png, which Qt picks on its own
+// on screens with a device pixel ratio of 2. Everything is drawn from simple
+// shapes; the only outside ingredient is the DejaVu Serif font.
 //
 // Places on the logo that the program writes over, kept plain here:
 //   x 320..400, y 130..160  the version text ("1.0.8 (Beta)", black);
@@ -21,12 +23,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSize>
 #include <QString>
 #include <QTransform>
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -55,6 +57,23 @@ bool savePng(const QImage &image, const QString &path)
         return false;
     }
     return true;
+}
+
+// Tree and toolbar pictures are drawn in the pixels of their normal size, with
+// 1-pixel lines on half-pixel centres and fills on whole pixels. Drawn with the
+// painter scaled by 2 those lines become 2 pixels wide and still fall on pixel
+// edges, so the @2x picture is as crisp as the small one and looks the same.
+QImage renderPicture(QSize size, int scale, void (*draw)(QPainter &))
+{
+    QImage image = transparentImage(size.width() * scale, size.height() * scale);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1) {
+        p.scale(scale, scale);
+    }
+    draw(p);
+    p.end();
+    return image;
 }
 
 QPen pen(const QColor &color, qreal width)
@@ -384,14 +403,11 @@ QImage drawIcon(int size)
 }
 
 // ---------------------------------------------------------------------------
-// Tree pictures, 15 x 18
+// Tree pictures, 15 x 18 (and 30 x 36 at @2x)
 // ---------------------------------------------------------------------------
 
-QImage drawClosedBook()
+void drawClosedBook(QPainter &p)
 {
-    QImage image = transparentImage(15, 18);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     // Page block showing at the right and bottom.
     p.setPen(pen(QColor(0x7a, 0x6a, 0x50), 1));
     p.setBrush(kPage);
@@ -414,14 +430,10 @@ QImage drawClosedBook()
     p.drawRect(QRectF(5, 4, 5, 3));
     p.setBrush(kGold.darker(120));
     p.drawRect(QRectF(5, 11, 5, 1));
-    return image;
 }
 
-QImage drawOpenBookSmall()
+void drawOpenBookSmall(QPainter &p)
 {
-    QImage image = transparentImage(15, 18);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     // Cover under the pages.
     QPainterPath cover;
     cover.moveTo(0.5, 5);
@@ -452,7 +464,6 @@ QImage drawOpenBookSmall()
         p.drawLine(QPointF(3, y + 0.5), QPointF(6, y + 0.5));
         p.drawLine(QPointF(9, y + 0.5), QPointF(12, y + 0.5));
     }
-    return image;
 }
 
 void drawSheet(QPainter &p, const QRectF &r, int lines)
@@ -483,20 +494,13 @@ void drawSheet(QPainter &p, const QRectF &r, int lines)
     }
 }
 
-QImage drawSheetPicture()
+void drawSheetPicture(QPainter &p)
 {
-    QImage image = transparentImage(15, 18);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     drawSheet(p, QRectF(1, 0, 13, 18), 5);
-    return image;
 }
 
-QImage drawSheetArrowPicture()
+void drawSheetArrowPicture(QPainter &p)
 {
-    QImage image = transparentImage(15, 18);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     drawSheet(p, QRectF(0, 0, 12, 18), 3);
     // Green arrow pointing right across the lower part of the sheet.
     QPainterPath arrow;
@@ -514,11 +518,10 @@ QImage drawSheetArrowPicture()
     p.setPen(pen(QColor(0x1c, 0x5e, 0x1c), 1));
     p.setBrush(g);
     p.drawPath(arrow);
-    return image;
 }
 
 // ---------------------------------------------------------------------------
-// Toolbar pictures, 24 x 22
+// Toolbar pictures, 24 x 22 (and 48 x 44 at @2x)
 // ---------------------------------------------------------------------------
 
 // A pencil lying along a direction, its point at `tip`; angle in degrees
@@ -565,11 +568,8 @@ void drawPencil(QPainter &p, QPointF tip, qreal angle, qreal length, qreal width
     p.restore();
 }
 
-QImage drawPrinter()
+void drawPrinter(QPainter &p)
 {
-    QImage image = transparentImage(24, 22);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     // Paper going in at the back.
     p.setPen(pen(QColor(0x70, 0x70, 0x70), 1));
     p.setBrush(Qt::white);
@@ -594,14 +594,10 @@ QImage drawPrinter()
     p.setPen(QPen(QColor(0x9a, 0x9a, 0x9a), 1));
     p.drawLine(QPointF(7.5, 16.5), QPointF(16.5, 16.5));
     p.drawLine(QPointF(7.5, 18.5), QPointF(13.5, 18.5));
-    return image;
 }
 
-QImage drawMagnifier()
+void drawMagnifier(QPainter &p)
 {
-    QImage image = transparentImage(24, 22);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     // Handle.
     p.setPen(pen(QColor(0x3a, 0x2a, 0x1a), 4.2));
     p.drawLine(QPointF(15, 13.5), QPointF(21, 19.5));
@@ -618,14 +614,10 @@ QImage drawMagnifier()
     p.setPen(pen(QColor(255, 255, 255, 230), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(6, 5, 8, 8), 100 * 16, 70 * 16);
-    return image;
 }
 
-QImage drawFlag()
+void drawFlag(QPainter &p)
 {
-    QImage image = transparentImage(24, 22);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     // Waving cloth.
     QPainterPath cloth;
     cloth.moveTo(6, 2.5);
@@ -646,14 +638,10 @@ QImage drawFlag()
     p.setPen(Qt::NoPen);
     p.setBrush(kGold);
     p.drawEllipse(QPointF(5, 1.6), 1.5, 1.5);
-    return image;
 }
 
-QImage drawPencilPad()
+void drawPencilPad(QPainter &p)
 {
-    QImage image = transparentImage(24, 22);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     // Grey pad with ruled lines and a dark binding.
     QLinearGradient pad(0, 3, 0, 21);
     pad.setColorAt(0.0, QColor(0xdc, 0xdc, 0xdc));
@@ -669,14 +657,10 @@ QImage drawPencilPad()
     }
     // Pencil lying across it.
     drawPencil(p, QPointF(6.5, 18.5), -45, 20, 4);
-    return image;
 }
 
-QImage drawPencilSheet()
+void drawPencilSheet(QPainter &p)
 {
-    QImage image = transparentImage(24, 22);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     drawSheet(p, QRectF(1, 0, 14, 22), 5);
     // Writing that ends at the pencil's point.
     QPainterPath writing;
@@ -688,7 +672,6 @@ QImage drawPencilSheet()
     p.setBrush(Qt::NoBrush);
     p.drawPath(writing);
     drawPencil(p, QPointF(10.2, 17.6), -50, 17, 3.6);
-    return image;
 }
 
 } // namespace
@@ -718,22 +701,29 @@ int main(int argc, char *argv[])
     for (int size : {16, 24, 32, 48, 64, 128}) {
         ok = savePng(drawIcon(size), out.filePath(QStringLiteral("app_icon_%1.png").arg(size))) && ok;
     }
+    const QSize treeSize(15, 18);
+    const QSize toolbarSize(24, 22);
     const struct {
-        const char *name;
-        std::function<QImage()> draw;
+        const char *name; // without ".png"
+        QSize size;
+        void (*draw)(QPainter &);
     } pictures[] = {
-        {"tree_1_closed_book.png", drawClosedBook},
-        {"tree_2_open_book.png", drawOpenBookSmall},
-        {"tree_3_sheet.png", drawSheetPicture},
-        {"tree_4_sheet_arrow.png", drawSheetArrowPicture},
-        {"toolbar_1_printer.png", drawPrinter},
-        {"toolbar_2_magnifier.png", drawMagnifier},
-        {"toolbar_3_flag.png", drawFlag},
-        {"toolbar_4_pencil_pad.png", drawPencilPad},
-        {"toolbar_5_pencil_sheet.png", drawPencilSheet},
+        {"tree_1_closed_book", treeSize, drawClosedBook},
+        {"tree_2_open_book", treeSize, drawOpenBookSmall},
+        {"tree_3_sheet", treeSize, drawSheetPicture},
+        {"tree_4_sheet_arrow", treeSize, drawSheetArrowPicture},
+        {"toolbar_1_printer", toolbarSize, drawPrinter},
+        {"toolbar_2_magnifier", toolbarSize, drawMagnifier},
+        {"toolbar_3_flag", toolbarSize, drawFlag},
+        {"toolbar_4_pencil_pad", toolbarSize, drawPencilPad},
+        {"toolbar_5_pencil_sheet", toolbarSize, drawPencilSheet},
     };
     for (const auto &picture : pictures) {
-        ok = savePng(picture.draw(), out.filePath(QString::fromLatin1(picture.name))) && ok;
+        const QString name = QString::fromLatin1(picture.name);
+        for (int scale : {1, 2}) {
+            const QString file = name + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale));
+            ok = savePng(renderPicture(picture.size, scale, picture.draw), out.filePath(file)) && ok;
+        }
     }
     return ok ? 0 : 1;
 }
