@@ -54,9 +54,8 @@ private Q_SLOTS:
     {
         FakePlatform platform;
         frmMain reader;
-        reader.show();
-        auto* view = qobject_cast<WebDocumentView*>(reader.ie());
-        QCOMPARE(WaitForShownSection(view->engine()), 0);
+        WebDocumentView* view = ShowReaderAtStart(reader);
+        QVERIFY(view);
 
         ContentsTree* tree = reader.tvContents();
         tree->expandAll();
@@ -76,9 +75,8 @@ private Q_SLOTS:
     {
         FakePlatform platform;
         frmMain reader;
-        reader.show();
-        auto* view = qobject_cast<WebDocumentView*>(reader.ie());
-        QCOMPARE(WaitForShownSection(view->engine()), 0);
+        WebDocumentView* view = ShowReaderAtStart(reader);
+        QVERIFY(view);
 
         // A results page as a finished search leaves it.
         std::string page = ReadWholeFile(reader.Config().URLSearchTemplate());

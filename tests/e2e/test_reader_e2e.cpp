@@ -22,11 +22,8 @@ private Q_SLOTS:
         QElapsedTimer startup;
         startup.start();
         frmMain reader;
-        auto* view = qobject_cast<WebDocumentView*>(reader.ie());
+        WebDocumentView* view = ShowReaderAtStart(reader);
         QVERIFY(view);
-        reader.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&reader));
-        QCOMPARE(WaitForShownSection(view->engine()), 0);
         qInfo("reader window to section 0 shown: %lld ms", static_cast<long long>(startup.elapsed()));
         QVERIFY(QString::fromStdString(view->LocationURL()).contains(QStringLiteral("VivodeRaruvazudu.htm")));
 
@@ -58,10 +55,8 @@ private Q_SLOTS:
     {
         FakePlatform platform;
         frmMain reader;
-        auto* view = qobject_cast<WebDocumentView*>(reader.ie());
-        reader.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&reader));
-        QCOMPARE(WaitForShownSection(view->engine()), 0);
+        WebDocumentView* view = ShowReaderAtStart(reader);
+        QVERIFY(view);
         QCOMPARE(view->ScrollTop(), std::optional<int>(0));
 
         QSignalSpy loaded(view->engine(), &QWebEngineView::loadFinished);

@@ -88,11 +88,8 @@ private Q_SLOTS:
         QVERIFY2(!target.word.empty(), "the shipped book has no word that only one mid-chapter line holds");
 
         frmMain reader;
-        auto* view = qobject_cast<WebDocumentView*>(reader.ie());
+        WebDocumentView* view = ShowReaderAtStart(reader);
         QVERIFY(view);
-        reader.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&reader));
-        QCOMPARE(WaitForShownSection(view->engine()), 0);
 
         // Opening the window points the view at the (not yet written) results page; let that load end.
         QSignalSpy loads(view->engine(), &QWebEngineView::loadFinished);

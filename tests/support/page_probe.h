@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "core/ui/qt_platform.h"
+#include "reader/ui/frm_main.h"
+#include "reader/ui/web_document_view.h"
 
 // The main of a test with the real web engine: the engine's settings go in before the application exists.
 #define VIVODE_E2E_MAIN(TestClass)                                                                                 \
@@ -49,4 +51,16 @@ inline int WaitForShownSection(QWebEngineView* view, int timeoutMs = 15000)
         },
         timeoutMs));
     return shown;
+}
+
+// Shows the reader window and waits until its real view shows section 0; that view, or nullptr when the
+// reader has no real view or the page never got there.
+inline WebDocumentView* ShowReaderAtStart(frmMain& reader)
+{
+    auto* view = qobject_cast<WebDocumentView*>(reader.ie());
+    reader.show();
+    if (view == nullptr || !QTest::qWaitForWindowExposed(&reader)) {
+        return nullptr;
+    }
+    return WaitForShownSection(view->engine()) == 0 ? view : nullptr;
 }
