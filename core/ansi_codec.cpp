@@ -169,6 +169,11 @@ std::optional<std::string> Utf8ToAnsi(std::string_view utf8)
     return out;
 }
 
+const std::array<unsigned char, 256>& AnsiLowerTable()
+{
+    return kLower;
+}
+
 unsigned char AnsiToLower(unsigned char byte)
 {
     return kLower[byte];

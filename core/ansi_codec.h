@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,4 +28,7 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // Lower-casing with the code page's letters: 'A' -> 'a', 0xC9 (É) -> 0xE9 (é), 0x8A (Š) -> 0x9A (š),
 // 0x9F (Ÿ) -> 0xFF (ÿ); every other byte stays. The length never changes.
 unsigned char AnsiToLower(unsigned char byte);
+
+// The same mapping as a table, for loops that index it without a call per byte.
+const std::array<unsigned char, 256>& AnsiLowerTable();
 std::string AnsiLower(std::string_view ansi);

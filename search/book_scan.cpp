@@ -7,7 +7,6 @@
 #include "core/failure.h"
 #include "core/platform.h"
 #include "search/book_blocks.h"
-#include "search/fold_table.h"
 #include "search/line_candidates.h"
 
 namespace {
@@ -22,7 +21,7 @@ constexpr std::size_t kSliceBytes = 64 * 1024;
 
 bool ContainsFolded(std::string_view line, std::string_view folded)
 {
-    const auto& lower = FoldTable();
+    const auto& lower = AnsiLowerTable();
     const auto hit = std::search(line.begin(), line.end(), folded.begin(), folded.end(), [&lower](char a, char b) {
         return lower[static_cast<unsigned char>(a)] == static_cast<unsigned char>(b);
     });

@@ -6,7 +6,6 @@
 
 #include "core/ansi_codec.h"
 #include "search/book_scan.h"
-#include "search/fold_table.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ bool LineCandidates::OccursAt(std::string_view text, std::size_t at) const
     if (mode_ != Mode::Keyword || at + folded_.size() > text.size()) {
         return false;
     }
-    const auto& lower = FoldTable();
+    const auto& lower = AnsiLowerTable();
     for (std::size_t k = 0; k < folded_.size(); ++k) {
         if (lower[static_cast<unsigned char>(text[at + k])] != static_cast<unsigned char>(folded_[k])) {
             return false;
