@@ -8,8 +8,9 @@
 
 #include "core/platform.h"
 #include "core/skip_on_failure.h"
-#include "core/ui/qt_text.h"
 #include "core/twips.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/window_placement.h"
 #include "resources/resource_names.h"
 #include "screens/about_text.h"
 
@@ -35,7 +36,7 @@ void frmAbout::createControls()
 
     lblVersion_ = new QLabel(QStringLiteral("Version"), this);
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion_->setGeometry(TwipsToPixels(4920), TwipsToPixels(2040), TwipsToPixels(1125), TwipsToPixels(225));
+    lblVersion_->setGeometry(TwipsRect(4920, 2040, 1125, 225));
     lblVersion_->setAttribute(Qt::WA_TranslucentBackground);
     QPalette black = lblVersion_->palette();
     black.setColor(QPalette::WindowText, Qt::black);
@@ -47,7 +48,7 @@ void frmAbout::createControls()
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+        MoveCentredOn(this, screen->availableGeometry());
     }
 }
 

@@ -8,9 +8,10 @@
 
 #include "core/platform.h"
 #include "core/skip_on_failure.h"
-#include "core/ui/qt_text.h"
-#include "core/version_text.h"
 #include "core/twips.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/window_placement.h"
+#include "core/version_text.h"
 #include "resources/resource_names.h"
 #include "screens/splash_steps.h"
 
@@ -49,13 +50,13 @@ void frmIntro::createControls()
 
     lblVersion_ = new QLabel(QStringLiteral("Version"), this);
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion_->setGeometry(TwipsToPixels(4920), TwipsToPixels(2040), TwipsToPixels(1095), TwipsToPixels(255));
+    lblVersion_->setGeometry(TwipsRect(4920, 2040, 1095, 255));
     lblVersion_->setFont(LabelFont());
     lblVersion_->setAttribute(Qt::WA_TranslucentBackground);
 
     lblBar_ = new QLabel(QString::fromLatin1(kSplashBarStart), this);
     lblBar_->setObjectName(QStringLiteral("lblBar"));
-    lblBar_->setGeometry(TwipsToPixels(1320), TwipsToPixels(2640), TwipsToPixels(3495), TwipsToPixels(135));
+    lblBar_->setGeometry(TwipsRect(1320, 2640, 3495, 135));
     lblBar_->setFont(LabelFont());
     lblBar_->setAttribute(Qt::WA_TranslucentBackground);
     QPalette orange = lblBar_->palette();
@@ -72,7 +73,7 @@ void frmIntro::createControls()
     Timer1_->start();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+        MoveCentredOn(this, screen->availableGeometry());
     }
 }
 

@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
-#include <algorithm>
 
 #include "bookmarks/bookmark_actions.h"
 #include "bookmarks/bookmark_store.h"
@@ -20,6 +18,7 @@
 #include "core/skip_on_failure.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/window_placement.h"
 #include "reader/contents_table.h"
 #include "reader/layout.h"
 #include "reader/ui/contents_tree.h"
@@ -28,11 +27,6 @@
 
 namespace {
 
-// The designed layout in twips; positions inside a frame are relative to the frame.
-QRect Twips(int left, int top, int width, int height)
-{
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
-}
 
 constexpr int kClientWidth = 9240, kClientHeight = 4065;
 
@@ -86,44 +80,44 @@ void frmBookMarks::createControls()
 {
     Frame1_ = new QGroupBox(QStringLiteral(" Add Bookmark [+] "), this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
-    Frame1_->setGeometry(Twips(120, 120, 9015, 735));
+    Frame1_->setGeometry(TwipsRect(120, 120, 9015, 735));
 
     Label1_ = new QLabel(QStringLiteral("Comment for this bookmark:"), Frame1_);
     Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setGeometry(Twips(120, 360, 2415, 255));
+    Label1_->setGeometry(TwipsRect(120, 360, 2415, 255));
     QFont bold = Label1_->font();
     bold.setBold(true);
     Label1_->setFont(bold);
 
     txtComment_ = new QLineEdit(Frame1_);
     txtComment_->setObjectName(QStringLiteral("txtComment"));
-    txtComment_->setGeometry(Twips(2520, 240, 4695, 375));
+    txtComment_->setGeometry(TwipsRect(2520, 240, 4695, 375));
     Label1_->setBuddy(txtComment_);
 
     cmdBookmarkAdd_ = new QPushButton(QStringLiteral("&Add Bookmark [+]"), Frame1_);
     cmdBookmarkAdd_->setObjectName(QStringLiteral("cmdBookmarkAdd"));
-    cmdBookmarkAdd_->setGeometry(Twips(7320, 240, 1575, 375));
+    cmdBookmarkAdd_->setGeometry(TwipsRect(7320, 240, 1575, 375));
     cmdBookmarkAdd_->setDefault(true);
 
     Frame2_ = new QGroupBox(QStringLiteral("Your Bookmarks"), this);
     Frame2_->setObjectName(QStringLiteral("Frame2"));
-    Frame2_->setGeometry(Twips(120, 960, 9015, 3015));
+    Frame2_->setGeometry(TwipsRect(120, 960, 9015, 3015));
 
     GridBookmarks_ = new TextGridView(2, kBookmarkColumns, Frame2_);
     GridBookmarks_->setObjectName(QStringLiteral("GridBookmarks"));
     GridBookmarks_->setAccessibleName(QStringLiteral("Your Bookmarks"));
     GridBookmarks_->setAccessibleDescription(
         QStringLiteral("Date, title and comment of each bookmark; a double-click or Go to Bookmark (Alt+G) opens the chosen one"));
-    GridBookmarks_->setGeometry(Twips(120, 720, 8775, 2175));
+    GridBookmarks_->setGeometry(TwipsRect(120, 720, 8775, 2175));
 
     // The two buttons belong to the window and lie over the frame's upper band, so they come after it.
     cmdGo2Bookmark_ = new QPushButton(QStringLiteral("&Go to Bookmark\u00BB\u00BB"), this);
     cmdGo2Bookmark_->setObjectName(QStringLiteral("cmdGo2Bookmark"));
-    cmdGo2Bookmark_->setGeometry(Twips(240, 1200, 1695, 375));
+    cmdGo2Bookmark_->setGeometry(TwipsRect(240, 1200, 1695, 375));
 
     cmdDelBookmark_ = new QPushButton(QStringLiteral("&Delete Bookmark [--]"), this);
     cmdDelBookmark_->setObjectName(QStringLiteral("cmdDelBookmark"));
-    cmdDelBookmark_->setGeometry(Twips(7320, 1200, 1695, 375));
+    cmdDelBookmark_->setGeometry(TwipsRect(7320, 1200, 1695, 375));
 
     setTabOrder(txtComment_, cmdBookmarkAdd_);
     setTabOrder(cmdBookmarkAdd_, GridBookmarks_);
@@ -272,14 +266,7 @@ void frmBookMarks::showEvent(QShowEvent* event)
     // Centred on the reader window from its real frame: Qt's own placement of dialogs guesses the frame.
     if (!placed_ && owner_) {
         placed_ = true;
-        QRect frame(QPoint(0, 0), frameGeometry().size());
-        frame.moveCenter(owner_->frameGeometry().center());
-        if (const QScreen* screen = owner_->screen()) {
-            const QRect available = screen->availableGeometry();
-            frame.moveLeft(std::max(available.left(), std::min(frame.left(), available.right() - frame.width() + 1)));
-            frame.moveTop(std::max(available.top(), std::min(frame.top(), available.bottom() - frame.height() + 1)));
-        }
-        move(frame.topLeft());
+        MoveCentredOn(this, owner_->frameGeometry());
     }
     QDialog::showEvent(event);
 }

@@ -12,6 +12,7 @@
 #include "core/skip_on_failure.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/window_placement.h"
 #include "reader/contents_table.h"
 #include "reader/layout.h"
 #include "reader/ui/contents_tree.h"
@@ -187,5 +188,5 @@ void frmMain::placeOnScreen()
     const int width = std::clamp(available.width() * 4 / 5, std::min(TwipsToPixels(kClientWidth), available.width()), 1400);
     const int height = std::clamp(available.height() * 17 / 20, std::min(TwipsToPixels(kClientHeight), available.height()), 1000);
     resize(width, height);
-    move(available.center() - QPoint(width / 2, height / 2));
+    MoveCentredOn(this, available);
 }

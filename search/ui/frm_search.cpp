@@ -14,6 +14,7 @@
 #include "core/twips.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/window_placement.h"
 #include "reader/ui/frm_main.h"
 #include "resources/resource_names.h"
 #include "search/search_keyword.h"
@@ -22,11 +23,6 @@
 namespace {
 
 constexpr int kMaxKeywordLength = 100;
-
-QRect TwipsRect(int left, int top, int width, int height)
-{
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
 
 QFont DesignedFont(qreal pointSize)
 {
@@ -224,7 +220,7 @@ void frmSearch::showEvent(QShowEvent* event)
 {
     if (!placed_ && owner_ != nullptr) {
         placed_ = true;
-        move(owner_->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        MoveCentredOn(this, owner_->frameGeometry());
     }
     QDialog::showEvent(event);
 }

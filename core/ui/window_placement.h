@@ -1,0 +1,11 @@
+#pragma once
+#include <QRect>
+
+class QWidget;
+
+// A designed rectangle in twips as pixels: TwipsRect(120, 240, 4695, 375) -> QRect(8, 16, 313, 25).
+QRect TwipsRect(int left, int top, int width, int height);
+
+// Moves a window so that its frame is centred on area (the screen's free area, or its owner's frame), kept
+// inside the free area of the screen it lands on.
+void MoveCentredOn(QWidget* window, const QRect& area);
