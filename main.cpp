@@ -1,6 +1,8 @@
 #include <QApplication>
 
+#include "core/configuration.h"
 #include "core/ui/qt_platform.h"
+#include "core/ui/single_instance.h"
 #include "reader/app/load_reader.h"
 #include "resources/resource_names.h"
 #include "screens/frm_intro.h"
@@ -12,7 +14,14 @@ int main(int argc, char* argv[])
     InstallQtPlatform();
     QApplication::setWindowIcon(ApplicationIcon());
 
+    // One copy per data folder: a second start brings the running copy's window to the front and ends.
+    SingleInstance instance(Configuration().Bookmarks());
+    if (const SingleInstance::Start start = instance.Claim(); start != SingleInstance::Start::First) {
+        return start == SingleInstance::Start::AnotherRuns ? 0 : 1;
+    }
+
     auto* splash = new frmIntro(nullptr, &LoadReaderWindow);
+    instance.setWindowsToShow({splash->Reader(), splash});
     splash->show();
     return QApplication::exec();
 }

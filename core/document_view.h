@@ -27,5 +27,21 @@ struct SplitAddressResult {
     bool hasQuery = false; // "a.htm?" has an empty query
 };
 
-// Splits at the first "?": "/d/b.htm?section=1&bookmark=5" -> {"/d/b.htm", "section=1&bookmark=5", true}.
+// Splits at the first "?" after the last "/", so that a folder may hold "?" (a query holds no "/"):
+//   "/d/b.htm?section=1&bookmark=5" -> {"/d/b.htm", "section=1&bookmark=5", true}
+//   "/my?books/b.htm?section=1"      -> {"/my?books/b.htm", "section=1", true}
 SplitAddressResult SplitAddress(const std::string& address);
+
+// Why the view cannot show a local page.
+enum class PageProblem { Missing, Unreadable };
+
+// The text the view shows in place of a local page it cannot show; it names the file (UTF-8 path):
+//   PageNotShownText("/d/b.htm", PageProblem::Missing)
+//     == "This page cannot be shown: the file \"/d/b.htm\" was not found."
+std::string PageNotShownText(const std::string& path, PageProblem problem);
+
+// A small page (UTF-8) holding PageNotShownText, every character of the path HTML-escaped.
+std::string PageNotShownHtml(const std::string& path, PageProblem problem);
+
+// "a<b & \"c\"" -> "a&lt;b &amp; &quot;c&quot;"
+std::string HtmlEscaped(const std::string& text);

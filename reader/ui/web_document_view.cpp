@@ -2,16 +2,21 @@
 
 #include <QChildEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <memory>
 
+#include "core/document_view.h"
 #include "core/ui/qt_text.h"
 #include "reader/ui/local_only_page.h"
 
@@ -21,9 +26,25 @@ namespace {
 constexpr int kScrollTopWaitMs = 2000;
 
 // Reads the offset from the page itself: the engine's own scroll position lags behind the page.
-const QString kScrollTopScript = QStringLiteral(
-    "(function(){var y=window.scrollY||document.documentElement.scrollTop||"
-    "(document.body?document.body.scrollTop:0)||0;return Math.round(y);})()");
+const QString kScrollTopScript =
+    QStringLiteral("(function(){var y=window.scrollY||document.documentElement.scrollTop||"
+                   "(document.body?document.body.scrollTop:0)||0;return Math.round(y);})()");
+
+// The engine's code for a load that was replaced by a later one: not a failure of the page.
+constexpr int kLoadAbortedCode = -3;
+
+// Why a local file cannot be shown, or nullopt when it can be read.
+std::optional<PageProblem> ProblemOfLocalFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return PageProblem::Missing;
+    }
+    if (QFile file(path); info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        return PageProblem::Unreadable;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -47,6 +68,12 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     connect(view_, &QWebEngineView::printFinished, this, [this](bool) {
         delete printer_;
         printer_ = nullptr;
+    });
+    // A link in a page can lead to a local file that is missing too (a results page of a moved book).
+    connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() != kLoadAbortedCode) {
+            showProblemInstead(info.url());
+        }
     });
 }
 
@@ -89,7 +116,24 @@ void WebDocumentView::Navigate(const std::string& address)
     if (parts.hasQuery) {
         url.setQuery(ToQt(parts.query));
     }
-    view_->setUrl(url);
+    if (!showProblemInstead(url)) {
+        view_->setUrl(url);
+    }
+}
+
+bool WebDocumentView::showProblemInstead(const QUrl& url)
+{
+    if (!url.isLocalFile()) {
+        return false;
+    }
+    const QString path = url.toLocalFile();
+    const std::optional<PageProblem> problem = ProblemOfLocalFile(path);
+    if (!problem) {
+        return false;
+    }
+    // The asked address stays the page's address, so the reader still knows what it asked for.
+    view_->setHtml(ToQt(PageNotShownHtml(FromQt(QDir::toNativeSeparators(path)), *problem)), url);
+    return true;
 }
 
 bool WebDocumentView::Navigate(const std::string& address, const std::string& /*targetFrame*/)

@@ -4,10 +4,12 @@
 #include "core/ui/document_view_host.h"
 
 class QPrinter;
+class QUrl;
 class QWebEngineView;
 
 // The reader's view on the web engine. A local path with a query becomes a file URL whose query reaches
-// the page unchanged.
+// the page unchanged. A local page that is missing or cannot be read shows a message of ours naming the file,
+// in place of the engine's error page.
 class WebDocumentView final : public DocumentViewHost {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WebDocumentView)
@@ -31,6 +33,8 @@ protected:
 
 private:
     void printWithDialog();
+    // Shows our message in place of a local page that cannot be shown; false when there is nothing to say.
+    bool showProblemInstead(const QUrl& url);
 
     QWebEngineView* view_;
     PrintHandler printHandler_;
