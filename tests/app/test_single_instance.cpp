@@ -140,6 +140,27 @@ private Q_SLOTS:
         Stop(first);
     }
 
+    void twoStartsAtOnceMakeOneReader()
+    {
+        QTemporaryDir dir;
+        const QString program = MakeInstall(dir);
+        QVERIFY(!program.isEmpty());
+
+        QProcess one;
+        QProcess two;
+        Start(one, program);
+        Start(two, program);
+        // One of them ends at once; the other shows the only reader window.
+        QTRY_VERIFY_WITH_TIMEOUT(one.state() == QProcess::NotRunning || two.state() == QProcess::NotRunning, 60000);
+        QProcess& ended = one.state() == QProcess::NotRunning ? one : two;
+        QProcess& running = &ended == &one ? two : one;
+        QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(ended.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(StackPositions(kReaderTitle).size(), 1, 60000);
+        QCOMPARE(running.state(), QProcess::Running);
+        Stop(running);
+    }
+
     void aCopyThatDiedDoesNotBlockTheNextStart()
     {
         QTemporaryDir dir;
