@@ -26,9 +26,9 @@ namespace {
 constexpr int kScrollTopWaitMs = 2000;
 
 // Reads the offset from the page itself: the engine's own scroll position lags behind the page.
-const QString kScrollTopScript =
-    QStringLiteral("(function(){var y=window.scrollY||document.documentElement.scrollTop||"
-                   "(document.body?document.body.scrollTop:0)||0;return Math.round(y);})()");
+const QString kScrollTopScript = QStringLiteral(
+    "(function(){var y=window.scrollY||document.documentElement.scrollTop||"
+    "(document.body?document.body.scrollTop:0)||0;return Math.round(y);})()");
 
 // The engine's code for a load that was replaced by a later one: not a failure of the page.
 constexpr int kLoadAbortedCode = -3;

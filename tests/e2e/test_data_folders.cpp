@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "bookmarks/ui/frm_book_marks.h"
+#include "bookmarks/text_grid.h"
 #include "bookmarks/ui/text_grid_view.h"
 #include "core/platform.h"
 #include "reader/ui/contents_tree.h"
@@ -160,6 +161,14 @@ private Q_SLOTS:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
         QCOMPARE(LoadAndWait(engine, [&] { QTest::mouseClick(bookmarks->cmdGo2Bookmark(), Qt::LeftButton); }), 5);
         QCOMPARE(view->ScrollTop(), std::optional<int>(300));
+
+        // The store is read back from the folder.
+        QTRY_VERIFY(!bookmarks);
+        QPointer<frmBookMarks> again = new frmBookMarks(&reader);
+        again->show();
+        QVERIFY(QTest::qWaitForWindowExposed(again));
+        QCOMPARE(again->Grid().TextMatrix(1, 4), std::string("5;300"));
+        delete again;
     }
 
     void aPageThatCannotBeShownIsNamed_data()
