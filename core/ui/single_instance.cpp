@@ -1,5 +1,6 @@
 #include "core/ui/single_instance.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -138,12 +139,22 @@ void SingleInstance::answer()
 
 void SingleInstance::bringWindowToFront()
 {
+    QWidget* shown = nullptr;
     for (const QPointer<QWidget>& window : std::as_const(windows_)) {
         if (window && window->isVisible()) {
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            window->raise();
-            window->activateWindow();
-            return;
+            shown = window;
+            break;
         }
+    }
+    // A reader window loaded later than it was named here is still one of the program's windows.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (shown == nullptr && window->isVisible() && window->isWindow() && window->parentWidget() == nullptr) {
+            shown = window;
+        }
+    }
+    if (shown != nullptr) {
+        shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+        shown->raise();
+        shown->activateWindow();
     }
 }

@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <csignal>
+#include <sys/types.h>
 
 #include "tests/support/fake_platform.h"
 
@@ -159,6 +162,30 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(StackPositions(kReaderTitle).size(), 1, 60000);
         QCOMPARE(running.state(), QProcess::Running);
         Stop(running);
+    }
+
+    void aRunningCopyThatDoesNotAnswerIsTold()
+    {
+        QTemporaryDir dir;
+        const QString program = MakeInstall(dir);
+        QVERIFY(!program.isEmpty());
+
+        QProcess first;
+        Start(first, program);
+        QTRY_COMPARE_WITH_TIMEOUT(StackPositions(kReaderTitle).size(), 1, 60000);
+        QCOMPARE(::kill(static_cast<pid_t>(first.processId()), SIGSTOP), 0);
+        const auto resume = qScopeGuard([&] {
+            ::kill(static_cast<pid_t>(first.processId()), SIGCONT);
+            Stop(first);
+        });
+
+        // The second start waits for an answer, then says why it does not start; no second reader.
+        QProcess second;
+        Start(second, program);
+        QTRY_COMPARE_WITH_TIMEOUT(StackPositions(QStringLiteral("The Vivode Raruvazudu")).size(), 1, 60000);
+        QCOMPARE(StackPositions(kReaderTitle).size(), 1);
+        QCOMPARE(second.state(), QProcess::Running); // the box waits for its OK
+        Stop(second);
     }
 
     void aCopyThatDiedDoesNotBlockTheNextStart()
