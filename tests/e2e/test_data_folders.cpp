@@ -8,8 +8,8 @@
 #include <QWebEngineView>
 #include <unistd.h>
 
-#include "bookmarks/ui/frm_book_marks.h"
 #include "bookmarks/text_grid.h"
+#include "bookmarks/ui/frm_book_marks.h"
 #include "bookmarks/ui/text_grid_view.h"
 #include "core/platform.h"
 #include "reader/ui/contents_tree.h"
