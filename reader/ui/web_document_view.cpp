@@ -3,17 +3,18 @@
 #include <QChildEvent>
 #include <QDesktopServices>
 #include <QEventLoop>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <memory>
+#include <utility>
 
 #include "core/ui/qt_text.h"
+#include "reader/commands.h"
 #include "reader/ui/local_only_page.h"
+#include "reader/ui/page_printer.h"
 
 namespace {
 
@@ -21,13 +22,14 @@ namespace {
 constexpr int kScrollTopWaitMs = 2000;
 
 // Reads the offset from the page itself: the engine's own scroll position lags behind the page.
-const QString kScrollTopScript = QStringLiteral(
-    "(function(){var y=window.scrollY||document.documentElement.scrollTop||"
-    "(document.body?document.body.scrollTop:0)||0;return Math.round(y);})()");
+const QString kScrollTopScript =
+    QStringLiteral("(function(){var y=window.scrollY||document.documentElement.scrollTop||"
+                   "(document.body?document.body.scrollTop:0)||0;return Math.round(y);})()");
 
 } // namespace
 
-WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), view_(new QWebEngineView(this))
+WebDocumentView::WebDocumentView(QWidget* parent)
+    : DocumentViewHost(parent), view_(new QWebEngineView(this)), printer_(nullptr)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -37,17 +39,15 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     view_->setObjectName(QStringLiteral("ieEngine"));
     view_->installEventFilter(this);
     setFocusProxy(view_);
-    connect(view_, &QWebEngineView::printRequested, this, [this] {
-        if (printHandler_) {
-            printHandler_(view_);
-        } else {
-            printWithDialog();
-        }
-    });
-    connect(view_, &QWebEngineView::printFinished, this, [this](bool) {
-        delete printer_;
-        printer_ = nullptr;
-    });
+    printer_ = new PagePrinter(view_->page()->profile(), this);
+    connect(view_, &QWebEngineView::printRequested, this,
+            [this] { printer_->answer(view_->page(), PagePrinter::Answer::Dialog); });
+}
+
+WebDocumentView::~WebDocumentView()
+{
+    // The printer's hidden page uses the profile that this widget owns: it goes first.
+    delete printer_;
 }
 
 bool WebDocumentView::eventFilter(QObject* watched, QEvent* event)
@@ -67,27 +67,17 @@ bool WebDocumentView::eventFilter(QObject* watched, QEvent* event)
     return DocumentViewHost::eventFilter(watched, event);
 }
 
-void WebDocumentView::printWithDialog()
-{
-    if (printer_ != nullptr) {
-        return; // one print at a time: the engine refuses a second while one runs
-    }
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), window());
-    dialog.setWindowTitle(QStringLiteral("Print"));
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    printer_ = printer.release();
-    view_->print(printer_);
-}
-
 void WebDocumentView::Navigate(const std::string& address)
 {
     const SplitAddressResult parts = SplitAddress(address);
     QUrl url = QUrl::fromLocalFile(ToQt(parts.path));
     if (parts.hasQuery) {
         url.setQuery(ToQt(parts.query));
+    }
+    if (parts.hasQuery && AsksToPrint(parts.query)) {
+        const bool preview = std::exchange(previewNextPrint_, false);
+        printer_->load(url, preview ? PagePrinter::Answer::Preview : PagePrinter::Answer::Dialog);
+        return;
     }
     view_->setUrl(url);
 }
