@@ -46,6 +46,12 @@ std::optional<std::string> PrintAddress(const std::optional<std::string>& locati
 // "section=5&print=1" -> true; "print=10", "reprint=1", "section=1" -> false.
 bool AsksToPrint(const std::string& query);
 
+// The margins a print starts with, on every side; the print dialog shows them and the user may change them.
+inline constexpr double kPrintMarginMm = 15;
+inline constexpr const char* kPrintFailedMessage =
+    "The pages could not be printed.\r\n"
+    "Check the printer, or that the folder of the file to print to exists and can be written.";
+
 inline constexpr const char* kFeedbackTitle = "Send us your feedback !!";
 inline constexpr const char* kFeedbackQuestion =
     "We value your feedback and would like to hear from you about this software.\r\n"

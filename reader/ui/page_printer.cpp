@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/platform.h"
+#include "reader/commands.h"
 #include "reader/ui/local_only_page.h"
 
 namespace {
@@ -69,6 +71,14 @@ bool IsPreviewPainting(QPrinter* printer)
 {
     QPaintEngine* engine = printer->paintEngine();
     return engine != nullptr && engine->type() != QPaintEngine::Pdf;
+}
+
+std::unique_ptr<QPrinter> NewPrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
+                            QPageLayout::Millimeter);
+    return printer;
 }
 
 } // namespace
@@ -132,7 +142,7 @@ void PagePrinter::answer(QWebEnginePage* page, Answer answer)
 void PagePrinter::printWithDialog(QWebEnginePage* page)
 {
     busy_ = true;
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_ = NewPrinter();
     std::optional<PrintRoute> route;
     if (chooser_) {
         route = chooser_(*printer_, dialogParent_);
@@ -154,7 +164,7 @@ void PagePrinter::printWithDialog(QWebEnginePage* page)
 void PagePrinter::showPreview(QWebEnginePage* page)
 {
     busy_ = true;
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_ = NewPrinter();
     QPrintPreviewDialog dialog(printer_.get(), dialogParent_ ? dialogParent_->window() : nullptr);
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
     bool printing = false;
@@ -199,6 +209,9 @@ void PagePrinter::finish(bool success)
     QTimer::singleShot(0, this, [this, success] {
         printer_.reset();
         busy_ = false;
+        if (!success) {
+            ShowMessage(kPrintFailedMessage, MessageIcon::Critical);
+        }
         Q_EMIT printed(success);
     });
 }

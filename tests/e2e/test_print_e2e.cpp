@@ -20,6 +20,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "reader/commands.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
 #include "reader/ui/page_printer.h"
@@ -44,9 +45,13 @@ QString Run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QString Simplified(const QString& text)
+// Text without blanks and hyphens: a PDF's text breaks lines where the page did, and joins a word broken at
+// its hyphen ("rope-\nmaker" -> "ropemaker"); every letter of every word must still be there, in order.
+QString Compact(const QString& text)
 {
-    return text.simplified();
+    QString compact = text;
+    compact.remove(QRegularExpression(QStringLiteral("[\\s\\x{00AD}-]")));
+    return compact;
 }
 
 int PdfPageCount(const QString& pdf)
@@ -180,16 +185,17 @@ private Q_SLOTS:
         AnswerPrintDialogWith(pdf, this);
         QVERIFY(PrintedOnce(view->printer(), reader.findChild<QAction*>(QStringLiteral("mPrint"))));
 
-        const QString text = Simplified(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+        const QString text = Compact(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
         const QStringList paragraphs = FirstParagraphs(view->engine(), kLongestChapterSection, 6);
         QCOMPARE(paragraphs.size(), 6);
         qsizetype previous = -1;
         for (const QString& paragraph : paragraphs) {
-            const qsizetype at = text.indexOf(Simplified(paragraph));
-            QVERIFY2(at > previous, qPrintable(Simplified(paragraph).left(120)));
+            QVERIFY(!paragraph.trimmed().isEmpty());
+            const qsizetype at = text.indexOf(Compact(paragraph));
+            QVERIFY2(at > previous, qPrintable(paragraph.left(120)));
             previous = at;
         }
-        QVERIFY(!text.contains(QStringLiteral("The Well at Tamrisk"))); // only the chosen chapter prints
+        QVERIFY(!text.contains(Compact(QStringLiteral("The Well at Tamrisk")))); // only the chosen chapter prints
         const int pages = PdfPageCount(pdf);
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
         const std::vector<InkColumns> ink = InkOfPages(pdf, dir_.filePath(QStringLiteral("chapter")));
@@ -257,9 +263,9 @@ private Q_SLOTS:
         AnswerPrintDialogWith(pdf, this);
         QVERIFY(PrintedOnce(view->printer(), reader.findChild<QAction*>(QStringLiteral("mPrint"))));
 
-        const QString text = Simplified(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
-        QVERIFY2(text.contains(QStringLiteral("line(s) found for")), qPrintable(text.left(300)));
-        QVERIFY(text.contains(QStringLiteral("with a lantern on the table and the shutters open")));
+        const QString text = Compact(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+        QVERIFY2(text.contains(Compact(QStringLiteral("line(s) found for"))), qPrintable(text.left(300)));
+        QVERIFY(text.contains(Compact(QStringLiteral("with a lantern on the table and the shutters open"))));
         const int pages = PdfPageCount(pdf);
         QVERIFY(pages >= 2);
         const std::vector<InkColumns> ink = InkOfPages(pdf, dir_.filePath(QStringLiteral("results")));
@@ -267,6 +273,29 @@ private Q_SLOTS:
         QVERIFY2(ink.back().first >= 0, "a blank last page");
         qInfo("results page to a PDF file: %d pages, %lld bytes", pages, QFileInfo(pdf).size());
         QVERIFY(QString::fromStdString(view->LocationURL()).contains(QStringLiteral("Search.htm")));
+    }
+
+    // A file that cannot be written is reported, and the next print works again.
+    void failedPrintIsReported()
+    {
+        FakePlatform platform;
+        frmMain reader;
+        WebDocumentView* view = ShowChapter(reader, kLongestChapterIndex, kLongestChapterSection);
+        QVERIFY(view);
+        QString pdf = dir_.filePath(QStringLiteral("no-such-folder/chapter.pdf"));
+        view->printer()->setPrinterChooser([&pdf](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return std::optional<PrintRoute>(RouteOf(printer));
+        });
+        QAction* print = reader.findChild<QAction*>(QStringLiteral("mPrint"));
+        QVERIFY(!PrintedOnce(view->printer(), print));
+        QCOMPARE(platform.messages.shown.size(), std::size_t(1));
+        QCOMPARE(platform.messages.shown.front().text, std::string(kPrintFailedMessage));
+
+        pdf = dir_.filePath(QStringLiteral("after-failure.pdf"));
+        QVERIFY(PrintedOnce(view->printer(), print));
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
     // Print Preview shows the pages that Print would print, and prints from there through the same dialog.
@@ -300,8 +329,10 @@ private Q_SLOTS:
         QVERIFY(PrintedOnce(view->printer(), reader.findChild<QAction*>(QStringLiteral("mPrintPreview"))));
 
         QCOMPARE(shownPages, PdfPageCount(pdf));
-        const QString text = Simplified(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
-        QVERIFY(text.contains(Simplified(FirstParagraphs(view->engine(), kLongestChapterSection, 1).value(0))));
+        const QString text = Compact(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+        const QString first = FirstParagraphs(view->engine(), kLongestChapterSection, 1).value(0);
+        QVERIFY(first.size() > 100);
+        QVERIFY(text.contains(Compact(first)));
     }
 };
 
