@@ -57,11 +57,16 @@ bool PaintPdfPages(const QByteArray& pdf, QPrinter* printer)
         }
         const QSizeF points = document.pagePointSize(index);
         const QSize pixels = (points * dpi / 72.0).toSize();
-        const QImage image = document.render(index, pixels);
-        if (image.isNull()) {
+        const QImage rendered = document.render(index, pixels);
+        if (rendered.isNull()) {
             return false;
         }
-        painter.drawImage(sheet, image);
+        // The engine's pages are transparent where nothing is drawn: lay them on white paper first, so the
+        // edges of the text area do not print as grey lines.
+        QImage page(rendered.size(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter(&page).drawImage(0, 0, rendered);
+        painter.drawImage(sheet, page);
     }
     return painter.end();
 }
