@@ -119,7 +119,11 @@ PagePrinter::PagePrinter(QWebEngineProfile* profile, QWidget* dialogParent)
     connect(hiddenPage_, &QWebEnginePage::printRequested, this, [this] { answer(hiddenPage_, pendingAnswer_); });
 }
 
-PagePrinter::~PagePrinter() = default;
+PagePrinter::~PagePrinter()
+{
+    // A print still running ends with the page: its answer must find this printer whole.
+    delete hiddenPage_;
+}
 
 void PagePrinter::load(const QUrl& printAddress, Answer answer)
 {
