@@ -22,14 +22,13 @@ namespace {
 constexpr int kScrollTopWaitMs = 2000;
 
 // Reads the offset from the page itself: the engine's own scroll position lags behind the page.
-const QString kScrollTopScript =
-    QStringLiteral("(function(){var y=window.scrollY||document.documentElement.scrollTop||"
-                   "(document.body?document.body.scrollTop:0)||0;return Math.round(y);})()");
+const QString kScrollTopScript = QStringLiteral(
+    "(function(){var y=window.scrollY||document.documentElement.scrollTop||"
+    "(document.body?document.body.scrollTop:0)||0;return Math.round(y);})()");
 
 } // namespace
 
-WebDocumentView::WebDocumentView(QWidget* parent)
-    : DocumentViewHost(parent), view_(new QWebEngineView(this)), printer_(nullptr)
+WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), view_(new QWebEngineView(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -31,6 +31,6 @@ protected:
 
 private:
     QWebEngineView* view_;
-    PagePrinter* printer_;
+    PagePrinter* printer_ = nullptr;
     bool previewNextPrint_ = false;
 };
