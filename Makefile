@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 CHECK_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
-PACKAGES = g++ cmake make qt6-base-dev qt6-webengine-dev xvfb xauth fonts-dejavu-core poppler-utils \
+PACKAGES = g++ cmake make qt6-base-dev qt6-webengine-dev qt6-pdf-dev xvfb xauth fonts-dejavu-core poppler-utils \
 	clang libclang-rt-14-dev fiu-utils x11-utils
 WERROR = $(if $(CI),ON,OFF)
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)

@@ -1,10 +1,14 @@
 #include "reader/commands.h"
 
+#include <algorithm>
+#include <string_view>
+
 const std::vector<MenuSpec>& ReaderMenus()
 {
     static const std::vector<MenuSpec> menus = {
         {"&File",
          {{"mPrint", "&Print", "Ctrl+P", Command::Print},
+          {"mPrintPreview", "Print Pre&view", "Ctrl+Shift+P", Command::PrintPreview},
           {"mnuSep", "", "", Command::None},
           {"mExit", "E&xit", "", Command::Exit}}},
         {"&Tools",
@@ -61,4 +65,17 @@ std::optional<std::string> PrintAddress(const std::optional<std::string>& locati
         return std::nullopt;
     }
     return config.URLParam() + std::to_string(*selectedIndex - 1) + "&print=1";
+}
+
+bool AsksToPrint(const std::string& query)
+{
+    std::size_t start = 0;
+    while (start <= query.size()) {
+        const std::size_t end = std::min(query.find('&', start), query.size());
+        if (std::string_view(query).substr(start, end - start) == "print=1") {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
 }

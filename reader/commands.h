@@ -7,7 +7,7 @@
 
 // The reader window's commands: what the menus and the toolbar offer, and the print address.
 
-enum class Command { None, Print, Exit, Search, Bookmark, About, Feedback };
+enum class Command { None, Print, PrintPreview, Exit, Search, Bookmark, About, Feedback };
 
 struct MenuItemSpec {
     std::string name;     // "mPrint"; separators are "mnuSep" and "mSep"
@@ -39,8 +39,18 @@ Command ToolbarCommand(const std::string& key);
 // With the book shown (the location holds the book's file name, case-sensitive, or cannot be read), the
 // chapter selected in the tree prints: URLParam + (index - 1) + "&print=1"; with no selection nothing prints.
 // With any other page shown, the results page prints: URLSearch + "?print=1".
-std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL,
-                                        std::optional<int> selectedIndex, const Configuration& config);
+std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL, std::optional<int> selectedIndex,
+                                        const Configuration& config);
+
+// Whether a query asks the page to print itself: one of its parameters is exactly "print=1".
+// "section=5&print=1" -> true; "print=10", "reprint=1", "section=1" -> false.
+bool AsksToPrint(const std::string& query);
+
+// The margins a print starts with, on every side; the print dialog shows them and the user may change them.
+inline constexpr double kPrintMarginMm = 15;
+inline constexpr const char* kPrintFailedMessage =
+    "The pages could not be printed.\r\n"
+    "Check the printer, or that the folder of the file to print to exists and can be written.";
 
 inline constexpr const char* kFeedbackTitle = "Send us your feedback !!";
 inline constexpr const char* kFeedbackQuestion =

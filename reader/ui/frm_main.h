@@ -65,6 +65,7 @@ private:
     void placeOnScreen();
 
     void PrintCurrentPage();
+    void PrintPreview();
     void Feedback();
     void Exit();
     void showOwnedWindow(QPointer<QWidget>& window, const std::function<QWidget*(frmMain&)>& load);

@@ -15,6 +15,7 @@
 #include "core/ui/qt_text.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/web_document_view.h"
 #include "resources/resource_names.h"
 
 namespace {
@@ -89,6 +90,9 @@ void frmMain::RunCommand(Command command)
     case Command::Print:
         SkipOnFailure([&] { PrintCurrentPage(); });
         break;
+    case Command::PrintPreview:
+        SkipOnFailure([&] { PrintPreview(); });
+        break;
     case Command::Exit:
         Exit();
         break;
@@ -135,6 +139,19 @@ void frmMain::PrintCurrentPage()
     }
     if (const auto address = PrintAddress(location, selectedIndex, Config())) {
         ie_->Navigate(*address);
+    }
+}
+
+void frmMain::PrintPreview()
+{
+    // The same request as Print: the page still asks to print itself, and is answered with the preview.
+    auto* view = qobject_cast<WebDocumentView*>(ie_);
+    if (view != nullptr) {
+        view->setPreviewNextPrint(true);
+    }
+    PrintCurrentPage();
+    if (view != nullptr) {
+        view->setPreviewNextPrint(false); // nothing asked to print: the next Print shows its dialog
     }
 }
 

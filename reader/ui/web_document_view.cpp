@@ -6,8 +6,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -15,10 +13,13 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <memory>
+#include <utility>
 
 #include "core/document_view.h"
 #include "core/ui/qt_text.h"
+#include "reader/commands.h"
 #include "reader/ui/local_only_page.h"
+#include "reader/ui/page_printer.h"
 
 namespace {
 
@@ -58,23 +59,21 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     view_->setObjectName(QStringLiteral("ieEngine"));
     view_->installEventFilter(this);
     setFocusProxy(view_);
-    connect(view_, &QWebEngineView::printRequested, this, [this] {
-        if (printHandler_) {
-            printHandler_(view_);
-        } else {
-            printWithDialog();
-        }
-    });
-    connect(view_, &QWebEngineView::printFinished, this, [this](bool) {
-        delete printer_;
-        printer_ = nullptr;
-    });
+    printer_ = new PagePrinter(view_->page()->profile(), this);
+    connect(view_, &QWebEngineView::printRequested, this,
+            [this] { printer_->answer(view_->page(), PagePrinter::Answer::Dialog); });
     // A link in a page can lead to a local file that is missing too (a results page of a moved book).
     connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() != kLoadAbortedCode) {
             showProblemInstead(info.url());
         }
     });
+}
+
+WebDocumentView::~WebDocumentView()
+{
+    // The printer's hidden page uses the profile that this widget owns: it goes first.
+    delete printer_;
 }
 
 bool WebDocumentView::eventFilter(QObject* watched, QEvent* event)
@@ -94,27 +93,17 @@ bool WebDocumentView::eventFilter(QObject* watched, QEvent* event)
     return DocumentViewHost::eventFilter(watched, event);
 }
 
-void WebDocumentView::printWithDialog()
-{
-    if (printer_ != nullptr) {
-        return; // one print at a time: the engine refuses a second while one runs
-    }
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), window());
-    dialog.setWindowTitle(QStringLiteral("Print"));
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    printer_ = printer.release();
-    view_->print(printer_);
-}
-
 void WebDocumentView::Navigate(const std::string& address)
 {
     const SplitAddressResult parts = SplitAddress(address);
     QUrl url = QUrl::fromLocalFile(ToQt(parts.path));
     if (parts.hasQuery) {
         url.setQuery(ToQt(parts.query));
+    }
+    if (parts.hasQuery && AsksToPrint(parts.query)) {
+        const bool preview = std::exchange(previewNextPrint_, false);
+        printer_->load(url, preview ? PagePrinter::Answer::Preview : PagePrinter::Answer::Dialog);
+        return;
     }
     if (!showProblemInstead(url)) {
         view_->setUrl(url);

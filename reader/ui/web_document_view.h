@@ -1,9 +1,7 @@
 #pragma once
-#include <functional>
-
 #include "core/ui/document_view_host.h"
 
-class QPrinter;
+class PagePrinter;
 class QUrl;
 class QWebEngineView;
 
@@ -15,6 +13,7 @@ class WebDocumentView final : public DocumentViewHost {
     Q_DISABLE_COPY_MOVE(WebDocumentView)
 public:
     explicit WebDocumentView(QWidget* parent = nullptr);
+    ~WebDocumentView() override;
 
     void Navigate(const std::string& address) override;
     bool Navigate(const std::string& address, const std::string& targetFrame) override;
@@ -23,20 +22,20 @@ public:
 
     QWebEngineView* engine() const { return view_; }
 
-    // What happens when the shown page asks to print itself (window.print()). By default the system's print
-    // dialog is shown and the page is printed on the chosen printer; tests print to a PDF file instead.
-    using PrintHandler = std::function<void(QWebEngineView* view)>;
-    void setPrintHandler(PrintHandler handler) { printHandler_ = std::move(handler); }
+    // Answers the pages that ask to print themselves. A print address never loads into this view: it loads
+    // into the printer's own hidden page, so the shown section stays as it is.
+    PagePrinter* printer() const { return printer_; }
+    // Whether the next print address is answered with the print preview instead of the print dialog.
+    void setPreviewNextPrint(bool preview) { previewNextPrint_ = preview; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void printWithDialog();
     // Shows our message in place of a local page that cannot be shown; false when there is nothing to say.
     bool showProblemInstead(const QUrl& url);
 
     QWebEngineView* view_;
-    PrintHandler printHandler_;
-    QPrinter* printer_ = nullptr; // lives until the engine has finished printing
+    PagePrinter* printer_ = nullptr;
+    bool previewNextPrint_ = false;
 };

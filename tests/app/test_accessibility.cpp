@@ -76,7 +76,7 @@ private Q_SLOTS:
                 }
             }
         }
-        QCOMPARE(commands, QStringList({QStringLiteral("mPrint"), QStringLiteral("mExit"), QStringLiteral("mSearch"),
+        QCOMPARE(commands, QStringList({QStringLiteral("mPrint"), QStringLiteral("mPrintPreview"), QStringLiteral("mExit"), QStringLiteral("mSearch"),
                                         QStringLiteral("mBookmark"), QStringLiteral("mAbout"),
                                         QStringLiteral("mFeedback")}));
     }

@@ -34,6 +34,27 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(address.value_or("")), expected);
     }
 
+    void asksToPrint_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("chapter") << QStringLiteral("section=5&print=1") << true;
+        QTest::newRow("results") << QStringLiteral("print=1") << true;
+        QTest::newRow("first of several") << QStringLiteral("print=1&section=2") << true;
+        QTest::newRow("section only") << QStringLiteral("section=1") << false;
+        QTest::newRow("bookmark") << QStringLiteral("section=1&bookmark=120") << false;
+        QTest::newRow("other value") << QStringLiteral("section=1&print=10") << false;
+        QTest::newRow("longer name") << QStringLiteral("reprint=1") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void asksToPrint()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, asks);
+        QCOMPARE(AsksToPrint(query.toStdString()), asks);
+    }
+
     void toolbarKeys_data()
     {
         QTest::addColumn<QString>("key");

@@ -68,7 +68,8 @@ private Q_SLOTS:
             }
             menus << menu->text() + QLatin1Char(':') + items.join(QLatin1Char(','));
         }
-        QCOMPARE(menus, QStringList({QStringLiteral("&File:mPrint=&Print=Ctrl+P,mnuSep=-=,mExit=E&xit="),
+        QCOMPARE(menus, QStringList({QStringLiteral("&File:mPrint=&Print=Ctrl+P,mPrintPreview=Print Pre&view=Ctrl+Shift+P,mnuSep=-=,"
+                                                     "mExit=E&xit="),
                                      QStringLiteral("&Tools:mSearch=&Search=F3,mSep=-=,mBookmark=&Bookmark=Ctrl+B"),
                                      QStringLiteral("&Help:mAbout=&About Vivode Raruvazudu=Ctrl+Q,mFeedback=&Feedback=")}));
         QStringList buttons;
@@ -101,6 +102,11 @@ private Q_SLOTS:
         reader.view->location = "file://" + data + "Search.htm";
         reader.action("mPrint")->trigger();
         QCOMPARE(reader.view->navigations.back(), data + "Search.htm?print=1");
+
+        // Preview asks the page the same way.
+        reader.action("mPrintPreview")->trigger();
+        QCOMPARE(reader.view->navigations.back(), data + "Search.htm?print=1");
+        QCOMPARE(reader.view->navigations.size(), std::size_t(4));
     }
 
     void feedbackAsksFirst_data()
