@@ -47,7 +47,8 @@ Configuration::Configuration(const std::string& applicationPath, const std::stri
 
 std::string WritableFolder(const std::string& applicationPath, const std::string& userDataPath, bool dataFolderWritable)
 {
-    if (dataFolderWritable && !IsSystemInstall(applicationPath)) {
+    // Without a home there is no user's folder: the data folder is the only place left.
+    if ((dataFolderWritable && !IsSystemInstall(applicationPath)) || userDataPath.empty()) {
         return DataFolderOf(applicationPath);
     }
     return userDataPath + "/";

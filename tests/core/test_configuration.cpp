@@ -68,28 +68,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("appPath");
         QTest::addColumn<bool>("dataWritable");
+        QTest::addColumn<QString>("userPath");
         QTest::addColumn<QString>("expected");
         const QString user = QStringLiteral("/home/zoë/.local/share/Vivode/The Vivode Raruvazudu");
-        QTest::newRow("build folder") << QStringLiteral("/home/zoë/src/build") << true
+        const QString userFolder = user + QLatin1Char('/');
+        QTest::newRow("build folder") << QStringLiteral("/home/zoë/src/build") << true << user
                                       << QStringLiteral("/home/zoë/src/build/data/");
-        QTest::newRow("per-user install") << QStringLiteral("/home/zoë/.local/opt/vivode") << true
+        QTest::newRow("per-user install") << QStringLiteral("/home/zoë/.local/opt/vivode") << true << user
                                           << QStringLiteral("/home/zoë/.local/opt/vivode/data/");
-        QTest::newRow("read-only data folder") << QStringLiteral("/opt/vivode") << false << user + QLatin1Char('/');
+        QTest::newRow("read-only data folder") << QStringLiteral("/opt/vivode") << false << user << userFolder;
         QTest::newRow("system install, writable (root)")
-            << QStringLiteral("/usr/lib/vivode-reader") << true << user + QLatin1Char('/');
+            << QStringLiteral("/usr/lib/vivode-reader") << true << user << userFolder;
         QTest::newRow("under /usr/local")
-            << QStringLiteral("/usr/local/lib/vivode-reader") << true << user + QLatin1Char('/');
+            << QStringLiteral("/usr/local/lib/vivode-reader") << true << user << userFolder;
         QTest::newRow("/usrx is not /usr")
-            << QStringLiteral("/usrx/vivode") << true << QStringLiteral("/usrx/vivode/data/");
+            << QStringLiteral("/usrx/vivode") << true << user << QStringLiteral("/usrx/vivode/data/");
+        QTest::newRow("no home") << QStringLiteral("/usr/lib/vivode-reader") << false << QString()
+                                 << QStringLiteral("/usr/lib/vivode-reader/data/");
     }
 
     void writableFolder()
     {
         QFETCH(QString, appPath);
         QFETCH(bool, dataWritable);
+        QFETCH(QString, userPath);
         QFETCH(QString, expected);
-        const std::string user = "/home/zoë/.local/share/Vivode/The Vivode Raruvazudu";
-        QCOMPARE(WritableFolder(appPath.toStdString(), user, dataWritable), expected.toStdString());
+        QCOMPARE(WritableFolder(appPath.toStdString(), userPath.toStdString(), dataWritable), expected.toStdString());
     }
 
     // The results page and the store move to the user's folder; the book page and the template stay installed.
