@@ -1,15 +1,16 @@
 # make run   install what is missing, build, start the reader (on a virtual display when there is none)
 # make test  install what is missing, build, run every test (then the logic again under the sanitizers and
 #            the fuzzers for a few seconds each, in a clang build of its own)
+# make package  build vivode-reader_<version>_<arch>.deb (in the build folder) for every user of the machine
 BUILD_DIR ?= build
 CHECK_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 PACKAGES = g++ cmake make qt6-base-dev qt6-webengine-dev qt6-pdf-dev xvfb xauth fonts-dejavu-core poppler-utils \
-	clang libclang-rt-14-dev fiu-utils x11-utils
+	clang libclang-rt-14-dev fiu-utils x11-utils dpkg-dev file lintian desktop-file-utils appstream
 WERROR = $(if $(CI),ON,OFF)
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps configure build run test sanitize clean
+.PHONY: all deps configure build run test sanitize package clean
 
 all: build
 
@@ -45,6 +46,12 @@ sanitize: deps
 		-DVIVODE_SANITIZE=ON -DVIVODE_FUZZ=ON -DVIVODE_WERROR=$(WERROR) >/dev/null
 	cmake --build $(CHECK_DIR) -j $(JOBS)
 	cd $(CHECK_DIR) && ctest --output-on-failure -j 2
+
+# The Debian package, from the program alone (the tests are not built for it).
+package: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target VivodeReader vivode_packaging_files
+	cd $(BUILD_DIR) && cpack -G DEB
+	@ls -l $(BUILD_DIR)/vivode-reader_*.deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(CHECK_DIR)

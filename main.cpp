@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "core/configuration.h"
+#include "core/ui/qt_command_line.h"
 #include "core/ui/qt_platform.h"
 #include "core/ui/single_instance.h"
 #include "reader/app/load_reader.h"
@@ -10,6 +11,9 @@
 int main(int argc, char* argv[])
 {
     PrepareQtApplication();
+    if (const auto exitCode = HandleCommandLine(argc, argv)) {
+        return *exitCode;
+    }
     QApplication app(argc, argv);
     InstallQtPlatform();
     QApplication::setWindowIcon(ApplicationIcon());

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 // The seams through which the logic and the windows reach the platform. The Qt layer installs the real
 // implementations at start; tests install recording fakes.
@@ -45,6 +46,11 @@ public:
     virtual int MajorVersion() = 0;
     virtual int MinorVersion() = 0;
     virtual int Revision() = 0;
+    // Whether the data folder beside the executable can take the files the program writes. The program
+    // run from its build folder or a per-user install can; the answer below is theirs.
+    virtual bool DataFolderWritable() { return true; }
+    // The user's own folder for this program's files (created on first use), UTF-8, no trailing separator.
+    virtual std::string UserDataPath() { return ApplicationPath() + "/data"; }
 };
 
 struct Platform {
@@ -91,8 +97,19 @@ public:
     int MajorVersion() override { return major_; }
     int MinorVersion() override { return minor_; }
     int Revision() override { return revision_; }
+    bool DataFolderWritable() override { return dataFolderWritable_; }
+    std::string UserDataPath() override { return userDataPath_.empty() ? path_ + "/data" : userDataPath_; }
+
+    // As a system install sees it: the data folder beside the program read-only, the user's folder given.
+    void UseUserDataFolder(std::string userDataPath)
+    {
+        userDataPath_ = std::move(userDataPath);
+        dataFolderWritable_ = false;
+    }
 
 private:
     std::string path_;
     int major_, minor_, revision_;
+    std::string userDataPath_;
+    bool dataFolderWritable_ = true;
 };

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <unistd.h>
 
+#include "core/configuration.h"
 #include "core/ui/qt_text.h"
+#include "core/writable_folder.h"
 #include "version.h"
 
 MessageAnswer QtMessages::Show(const std::string& text, const std::string& title, MessageIcon icon,
@@ -64,6 +68,17 @@ int QtApplicationFacts::Revision()
     return kVersionRevision;
 }
 
+bool QtApplicationFacts::DataFolderWritable()
+{
+    const QByteArray dataFolder = QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
+    return ::access(dataFolder.constData(), W_OK) == 0;
+}
+
+std::string QtApplicationFacts::UserDataPath()
+{
+    return FromQt(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
 void InstallQtPlatform()
 {
     static QtMessages messages;
@@ -71,6 +86,11 @@ void InstallQtPlatform()
     static QtYielder yielder;
     static QtApplicationFacts facts;
     ThePlatform() = Platform{&messages, &clock, &yielder, &facts};
+    // A folder that cannot be made shows up where the first write fails, with that write's own message.
+    const std::string problem = PrepareWritableFolder(Configuration());
+    if (!problem.empty()) {
+        qWarning("%s", problem.c_str());
+    }
 }
 
 void PrepareQtApplication()
@@ -79,6 +99,8 @@ void PrepareQtApplication()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The user's data folder is ~/.local/share/Vivode/The Vivode Raruvazudu (QStandardPaths::AppDataLocation).
+    QCoreApplication::setOrganizationName(QStringLiteral("Vivode"));
     QCoreApplication::setApplicationName(QStringLiteral("The Vivode Raruvazudu"));
     QCoreApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));

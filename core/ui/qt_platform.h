@@ -25,11 +25,14 @@ public:
     int MajorVersion() override;
     int MinorVersion() override;
     int Revision() override;
+    bool DataFolderWritable() override;
+    std::string UserDataPath() override;
 };
 
-// Installs the Qt seams into ThePlatform(). Call once a QApplication exists.
+// Installs the Qt seams into ThePlatform() and makes the folder for the files the program writes. Call once a
+// QApplication exists.
 void InstallQtPlatform();
 
 // Settings the web engine needs before the QApplication is created (shared GL contexts; no sandbox when
-// running as root, which the engine refuses otherwise).
+// running as root, which the engine refuses otherwise), and the names that place the user's data folder.
 void PrepareQtApplication();

@@ -1,7 +1,11 @@
+#include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 
+#include "core/command_line.h"
 #include "core/configuration.h"
 #include "core/version_text.h"
+#include "core/writable_folder.h"
 #include "tests/support/fake_platform.h"
 
 class TestConfiguration : public QObject {
@@ -57,6 +61,156 @@ private Q_SLOTS:
         QCOMPARE(first.URLFeedback(), second.URLFeedback());
         QCOMPARE(first.Bookmarks(), second.Bookmarks());
         QVERIFY(QString::fromStdString(first.URLFeedback()).endsWith(QStringLiteral("?version=1.0")));
+    }
+
+    // Which folder takes the files the program writes.
+    void writableFolder_data()
+    {
+        QTest::addColumn<QString>("appPath");
+        QTest::addColumn<bool>("dataWritable");
+        QTest::addColumn<QString>("userPath");
+        QTest::addColumn<QString>("expected");
+        const QString user = QStringLiteral("/home/zoë/.local/share/Vivode/The Vivode Raruvazudu");
+        const QString userFolder = user + QLatin1Char('/');
+        QTest::newRow("build folder") << QStringLiteral("/home/zoë/src/build") << true << user
+                                      << QStringLiteral("/home/zoë/src/build/data/");
+        QTest::newRow("per-user install") << QStringLiteral("/home/zoë/.local/opt/vivode") << true << user
+                                          << QStringLiteral("/home/zoë/.local/opt/vivode/data/");
+        QTest::newRow("read-only data folder") << QStringLiteral("/opt/vivode") << false << user << userFolder;
+        QTest::newRow("system install, writable (root)")
+            << QStringLiteral("/usr/lib/vivode-reader") << true << user << userFolder;
+        QTest::newRow("under /usr/local")
+            << QStringLiteral("/usr/local/lib/vivode-reader") << true << user << userFolder;
+        QTest::newRow("/usrx is not /usr")
+            << QStringLiteral("/usrx/vivode") << true << user << QStringLiteral("/usrx/vivode/data/");
+        QTest::newRow("no home") << QStringLiteral("/usr/lib/vivode-reader") << false << QString()
+                                 << QStringLiteral("/usr/lib/vivode-reader/data/");
+    }
+
+    void writableFolder()
+    {
+        QFETCH(QString, appPath);
+        QFETCH(bool, dataWritable);
+        QFETCH(QString, userPath);
+        QFETCH(QString, expected);
+        QCOMPARE(WritableFolder(appPath.toStdString(), userPath.toStdString(), dataWritable), expected.toStdString());
+    }
+
+    // The results page and the store move to the user's folder; the book page and the template stay installed.
+    void systemInstallPaths()
+    {
+        const Configuration config("/usr/lib/vivode-reader", "/home/ann/.local/share/V/R/", 1, 0);
+        QCOMPARE(config.Bookmarks(), std::string("/home/ann/.local/share/V/R/bookmarks.grd"));
+        QCOMPARE(config.URLSearch(), std::string("/home/ann/.local/share/V/R/Search.htm"));
+        QCOMPARE(config.URLPure(), std::string("/usr/lib/vivode-reader/data/VivodeRaruvazudu.htm"));
+        QCOMPARE(config.URLParam(), std::string("/usr/lib/vivode-reader/data/VivodeRaruvazudu.htm?section="));
+        QCOMPARE(config.URLSearchTemplate(), std::string("/usr/lib/vivode-reader/data/Search.tpl"));
+
+        FakePlatform platform;
+        platform.UseUserDataFolder();
+        const Configuration running;
+        QCOMPARE(running.Bookmarks(), platform.userFolder() + "bookmarks.grd");
+        QCOMPARE(running.URLSearch(), platform.userFolder() + "Search.htm");
+        QCOMPARE(running.URLPure(), platform.dataFolder() + "VivodeRaruvazudu.htm");
+    }
+
+    // The user's folder is made with a link to the installed book page, for the results page's links.
+    void prepareUserFolder_data()
+    {
+        QTest::addColumn<QString>("before"); // what lies at the link's place: nothing, a stale link, a file
+        QTest::newRow("first start") << QString();
+        QTest::newRow("stale link") << QStringLiteral("stale link");
+        QTest::newRow("link in place") << QStringLiteral("link");
+        QTest::newRow("user's own file") << QStringLiteral("file");
+    }
+
+    void prepareUserFolder()
+    {
+        namespace fs = std::filesystem;
+        QFETCH(QString, before);
+        FakePlatform platform;
+        platform.UseUserDataFolder();
+        const Configuration config;
+        const fs::path link = platform.userFolder() + "VivodeRaruvazudu.htm";
+        if (!before.isEmpty()) {
+            fs::create_directories(platform.userFolder());
+        }
+        if (before == QStringLiteral("stale link")) {
+            fs::create_symlink("/nowhere/VivodeRaruvazudu.htm", link);
+        } else if (before == QStringLiteral("link")) {
+            fs::create_symlink(config.URLPure(), link);
+        } else if (before == QStringLiteral("file")) {
+            WriteBytes(link.string(), "mine");
+        }
+
+        QCOMPARE(PrepareWritableFolder(config), std::string());
+        QVERIFY(fs::is_directory(platform.userFolder()));
+        if (before == QStringLiteral("file")) {
+            QCOMPARE(ReadBytes(link.string()), std::string("mine"));
+        } else {
+            QCOMPARE(fs::read_symlink(link).string(), config.URLPure());
+            QCOMPARE(ReadBytes(link.string()), ShippedDataFile("VivodeRaruvazudu.htm"));
+        }
+    }
+
+    // Beside the program nothing changes: no link, no new file in the data folder.
+    void prepareBesideProgram()
+    {
+        FakePlatform platform;
+        QCOMPARE(PrepareWritableFolder(Configuration()), std::string());
+        QVERIFY(std::filesystem::is_regular_file(platform.dataFolder() + "VivodeRaruvazudu.htm"));
+        QCOMPARE(ReadBytes(platform.dataFolder() + "VivodeRaruvazudu.htm"), ShippedDataFile("VivodeRaruvazudu.htm"));
+        QVERIFY(!std::filesystem::exists(platform.userFolder()));
+    }
+
+    void unwritableUserFolderIsReported()
+    {
+        QTemporaryDir dir;
+        const std::string blocker = dir.path().toStdString() + "/file";
+        WriteBytes(blocker, "x");
+        const Configuration config("/usr/lib/vivode-reader", blocker + "/inside/", 1, 0);
+        QVERIFY(!PrepareWritableFolder(config).empty());
+    }
+
+    // The program's own arguments are what is left after Qt's options and the web engine's switches.
+    void ownArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("own");
+        using L = QStringList;
+        QTest::newRow("none") << L{} << L{};
+        QTest::newRow("ours") << L{QStringLiteral("--help"), QStringLiteral("-v")}
+                              << L{QStringLiteral("--help"), QStringLiteral("-v")};
+        QTest::newRow("Qt options and values")
+            << L{QStringLiteral("-platform"), QStringLiteral("xcb"),      QStringLiteral("--style=Fusion"),
+                 QStringLiteral("-reverse"),  QStringLiteral("-display"), QStringLiteral(":1"),
+                 QStringLiteral("x")}
+            << L{QStringLiteral("x")};
+        QTest::newRow("engine switches") << L{QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                                              QStringLiteral("--single-process"),
+                                              QStringLiteral("--remote-debugging-port=9222"), QStringLiteral("--bogus")}
+                                         << L{QStringLiteral("--bogus")};
+        QTest::newRow("after --webEngineArgs") << L{QStringLiteral("--version"), QStringLiteral("--webEngineArgs"),
+                                                    QStringLiteral("--anything"), QStringLiteral("file")}
+                                               << L{QStringLiteral("--version")};
+        QTest::newRow("a bare prefix is no switch")
+            << L{QStringLiteral("--disable-"), QStringLiteral("--sandbox"), QStringLiteral("file.htm")}
+            << L{QStringLiteral("--disable-"), QStringLiteral("--sandbox"), QStringLiteral("file.htm")};
+    }
+
+    void ownArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, own);
+        std::vector<std::string> given;
+        for (const QString& argument : arguments) {
+            given.push_back(argument.toStdString());
+        }
+        std::vector<std::string> expected;
+        for (const QString& argument : own) {
+            expected.push_back(argument.toStdString());
+        }
+        QCOMPARE(OwnArguments(given), expected);
     }
 
     void versionText()

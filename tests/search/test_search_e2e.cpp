@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -9,6 +10,8 @@
 #include <regex>
 
 #include "core/ansi_codec.h"
+#include "core/configuration.h"
+#include "core/writable_folder.h"
 #include "reader/ui/frm_main.h"
 #include "reader/ui/web_document_view.h"
 #include "search/ui/frm_search.h"
@@ -76,14 +79,28 @@ Target FindTarget(const std::string& book)
 } // namespace
 
 // A search in the reader with the real web engine and the shipped book: the results page shows, and a hit's
-// link opens the book at the hit's section, scrolled to its anchor.
+// link opens the book at the hit's section, scrolled to its anchor; also as a system install runs, with the
+// results page in the user's folder and the book page in the installed data folder.
 class TestSearchE2E : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void searchShowsResultsAndAHitOpensTheBookThere_data()
+    {
+        QTest::addColumn<bool>("systemInstall");
+        QTest::newRow("beside the program") << false;
+        QTest::newRow("system install") << true;
+    }
+
     void searchShowsResultsAndAHitOpensTheBookThere()
     {
+        QFETCH(bool, systemInstall);
         FakePlatform platform;
         platform.yielder.processEvents = true;
+        if (systemInstall) {
+            platform.UseUserDataFolder();
+            QCOMPARE(PrepareWritableFolder(Configuration()), std::string());
+        }
+        const std::string resultsFolder = systemInstall ? platform.userFolder() : platform.dataFolder();
         const Target target = FindTarget(ShippedDataFile("VivodeRaruvazudu.htm"));
         QVERIFY2(!target.word.empty(), "the shipped book has no word that only one mid-chapter line holds");
 
@@ -115,6 +132,8 @@ private Q_SLOTS:
         qInfo("search for \"%s\": Search pressed to results page loaded in %lld ms", qPrintable(typed),
               static_cast<long long>(shownAfter));
         QTRY_VERIFY(search.isNull());
+        QVERIFY(!ReadBytes(resultsFolder + "Search.htm").empty());
+        QCOMPARE(QFile::exists(QString::fromStdString(platform.dataFolder() + "Search.htm")), !systemInstall);
 
         QWebEngineView* engine = view->engine();
         QCOMPARE(EvaluateInPage(engine, QStringLiteral("document.querySelectorAll('.goLink a').length")).toInt(), 1);

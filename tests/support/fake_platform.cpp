@@ -53,6 +53,16 @@ std::string FakePlatform::dataFolder() const
     return applicationPath() + "/data/";
 }
 
+void FakePlatform::UseUserDataFolder()
+{
+    facts_.UseUserDataFolder(applicationPath() + "/home/.local/share/Vivode/The Vivode Raruvazudu");
+}
+
+std::string FakePlatform::userFolder() const
+{
+    return applicationPath() + "/home/.local/share/Vivode/The Vivode Raruvazudu/";
+}
+
 std::string ShippedDataFile(const std::string& name)
 {
     return ReadBytes(std::string(VIVODE_SOURCE_DIR) + "/data/" + name);

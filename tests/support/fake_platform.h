@@ -47,6 +47,10 @@ public:
 
     std::string applicationPath() const;
     std::string dataFolder() const; // ends in "/"
+    // As a system install runs: the data folder beside the program read-only, the results page and the
+    // bookmark store in the user's folder (userFolder(), not made yet).
+    void UseUserDataFolder();
+    std::string userFolder() const; // ends in "/"
 
     FakeMessages messages;
     FakeClock clock;
