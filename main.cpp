@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "core/ui/qt_platform.h"
-#include "reader/app/load_reader.h"
+#include "reader/ui/frm_main.h"
 #include "resources/resource_names.h"
 #include "screens/frm_intro.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     InstallQtPlatform();
     QApplication::setWindowIcon(ApplicationIcon());
 
-    auto* splash = new frmIntro(nullptr, &LoadReaderWindow);
+    auto* splash = new frmIntro(nullptr, [] { return new frmMain(); });
     splash->show();
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMetaObject>
 #include <QScopeGuard>
 
 #include "bookmarks/bookmark_actions.h"
@@ -16,14 +17,9 @@
 #include "core/date_text.h"
 #include "core/platform.h"
 #include "core/skip_on_failure.h"
-#include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/window_placement.h"
-#include "reader/contents_table.h"
-#include "reader/layout.h"
-#include "reader/ui/contents_tree.h"
-#include "reader/ui/frm_main.h"
-#include "reader/ui/reader_status_bar.h"
+#include "core/twips.h"
 
 namespace {
 
@@ -49,9 +45,9 @@ void ShowStop(const std::string& text)
 
 } // namespace
 
-frmBookMarks::frmBookMarks(frmMain* owner)
+frmBookMarks::frmBookMarks(ReaderLink& reader, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      owner_(owner)
+      reader_(reader)
 {
     setObjectName(QStringLiteral("frmBookMarks"));
     setWindowTitle(QStringLiteral("Manage Bookmarks"));
@@ -134,7 +130,20 @@ void frmBookMarks::createControls()
 void frmBookMarks::Form_Load()
 {
     SkipOnFailure([&] { FormatBookmarkGrid(Grid()); });
-    LoadBookmarks();
+    const StoreLoadReport report = LoadBookmarks();
+    if (report.damaged || report.beyondLimit > 0) {
+        // Told once the window shows, so that the message stands above it.
+        QMetaObject::invokeMethod(this, [this, report] { TellDamagedStore(report); }, Qt::QueuedConnection);
+    }
+}
+
+void frmBookMarks::TellDamagedStore(const StoreLoadReport& report)
+{
+    std::string keptAs;
+    SkipOnFailure([&] { keptAs = KeepDamagedStore(Config().Bookmarks()); });
+    if (const std::optional<std::string> message = DamagedStoreMessage(report, Config().Bookmarks(), keptAs)) {
+        SkipOnFailure([&] { ShowMessage(*message, MessageIcon::Critical); });
+    }
 }
 
 bool frmBookMarks::SaveBookmarks()
@@ -148,14 +157,16 @@ bool frmBookMarks::SaveBookmarks()
     }
 }
 
-void frmBookMarks::LoadBookmarks()
+StoreLoadReport frmBookMarks::LoadBookmarks()
 {
-    SkipOnFailure([&] { ::LoadBookmarks(Grid(), Config().Bookmarks()); });
+    StoreLoadReport report;
+    SkipOnFailure([&] { report = ::LoadBookmarks(Grid(), Config().Bookmarks()); });
+    return report;
 }
 
 void frmBookMarks::cmdBookmarkAdd_Click()
 {
-    if (adding_ || !owner_) {
+    if (adding_) {
         return;
     }
     adding_ = true;
@@ -166,14 +177,11 @@ void frmBookMarks::cmdBookmarkAdd_Click()
         }
     });
 
-    std::optional<int> nodeIndex;
-    SkipOnFailure([&] {
-        if (const QTreeWidgetItem* node = owner_->tvContents()->SelectedItem()) {
-            nodeIndex = ContentsTree::Index(node);
-        }
-    });
-    if (!CanBookmarkNode(nodeIndex)) {
-        ShowStop(kChooseSectionMessage);
+    // What the reader shows now: the section of its page and that section's title in the contents.
+    PageShown shown;
+    SkipOnFailure([&] { shown = reader_.Shown(); });
+    if (const std::optional<std::string> refusal = AddRefusal(shown)) {
+        ShowStop(*refusal);
         return;
     }
     const std::string comment = FromQt(txtComment_->text());
@@ -186,17 +194,17 @@ void frmBookMarks::cmdBookmarkAdd_Click()
         return;
     }
 
+    // The offset comes from the page through a nested wait, in which this window or the reader may close.
+    std::optional<int> scrollTop;
+    SkipOnFailure([&] { scrollTop = reader_.ScrollTop(); });
+    if (!alive) {
+        return;
+    }
     NewBookmark bookmark;
     bookmark.comment = comment;
     SkipOnFailure([&] { bookmark.date = BookmarkDateText(ThePlatform().clock->Now()); });
-    SkipOnFailure([&] { bookmark.title = FromQt(owner_->StatusBar1()->PanelText(3)); });
-    // The offset comes from the page through a nested wait, in which this window or the reader may close.
-    std::optional<int> scrollTop;
-    SkipOnFailure([&] { scrollTop = owner_->ie()->ScrollTop(); });
-    if (!alive || !owner_) {
-        return;
-    }
-    bookmark.location = LocationText(SectionOfNode(*nodeIndex), scrollTop);
+    bookmark.title = *shown.title;
+    bookmark.location = LocationText(*shown.section, scrollTop);
 
     SkipOnFailure([&] { AddBookmarkRow(Grid(), bookmark); });
     txtComment_->clear();
@@ -209,7 +217,7 @@ void frmBookMarks::cmdBookmarkAdd_Click()
 
 void frmBookMarks::cmdGo2Bookmark_Click()
 {
-    if (opening_ || !owner_) {
+    if (opening_) {
         return;
     }
     std::string location;
@@ -226,11 +234,11 @@ void frmBookMarks::cmdGo2Bookmark_Click()
     opening_ = true;
     const QPointer<frmBookMarks> alive(this);
     SkipOnFailure([] { ThePlatform().yielder->Yield(); });
-    if (!alive || !owner_) {
+    if (!alive) {
         return;
     }
     opening_ = false;
-    SkipOnFailure([&] { owner_->ie()->Navigate(*address); });
+    SkipOnFailure([&] { reader_.NavigateTo(*address); });
     close();
 }
 
@@ -258,15 +266,22 @@ void frmBookMarks::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Enter in the list opens the chosen bookmark, as Go to; elsewhere it is the default button's (Add).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && GridBookmarks_->hasFocus()) {
+        event->accept();
+        cmdGo2Bookmark_Click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 
 void frmBookMarks::showEvent(QShowEvent* event)
 {
     // Centred on the reader window from its real frame: Qt's own placement of dialogs guesses the frame.
-    if (!placed_ && owner_) {
+    if (!placed_ && parentWidget() != nullptr) {
         placed_ = true;
-        MoveCentredOn(this, owner_->frameGeometry());
+        MoveCentredOn(this, parentWidget()->frameGeometry());
     }
     QDialog::showEvent(event);
 }

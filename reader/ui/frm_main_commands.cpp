@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "bookmarks/ui/frm_book_marks.h"
 #include "core/platform.h"
 #include "core/skip_on_failure.h"
 #include "core/twips.h"
@@ -16,6 +17,8 @@
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
 #include "resources/resource_names.h"
+#include "screens/frm_about.h"
+#include "search/ui/frm_search.h"
 
 namespace {
 
@@ -37,7 +40,8 @@ void frmMain::createMenus()
             action->setObjectName(ToQt(item.name));
             if (!item.shortcut.empty()) {
                 action->setShortcut(QKeySequence(ToQt(item.shortcut)));
-                action->setShortcutContext(Qt::ApplicationShortcut);
+                // The reader window's keys: Ctrl+B typed in the search window is not a command there.
+                action->setShortcutContext(Qt::WindowShortcut);
             }
             if (item.command != Command::None) {
                 const Command command = item.command;
@@ -93,13 +97,13 @@ void frmMain::RunCommand(Command command)
         Exit();
         break;
     case Command::Search:
-        showOwnedWindow(search_, factories_.search);
+        showOwnedWindow(search_, [this] { return new frmSearch(*this, this); });
         break;
     case Command::Bookmark:
-        showOwnedWindow(bookmarks_, factories_.bookmarks);
+        showOwnedWindow(bookmarks_, [this] { return new frmBookMarks(*this, this); });
         break;
     case Command::About:
-        showOwnedWindow(about_, factories_.about);
+        showOwnedWindow(about_, [this] { return new frmAbout(this); });
         break;
     case Command::Feedback:
         Feedback();
@@ -109,13 +113,10 @@ void frmMain::RunCommand(Command command)
     }
 }
 
-void frmMain::showOwnedWindow(QPointer<QWidget>& window, const std::function<QWidget*(frmMain&)>& load)
+void frmMain::showOwnedWindow(QPointer<QWidget>& window, const std::function<QWidget*()>& load)
 {
     if (window.isNull()) {
-        if (!load) {
-            return;
-        }
-        window = load(*this);
+        window = load();
         if (window.isNull()) {
             return;
         }
@@ -133,8 +134,8 @@ void frmMain::PrintCurrentPage()
     if (QTreeWidgetItem* selected = tvContents_->SelectedItem()) {
         selectedIndex = ContentsTree::Index(selected);
     }
-    if (const auto address = PrintAddress(location, selectedIndex, Config())) {
-        ie_->Navigate(*address);
+    if (const auto address = PrintAddress(location, selectedIndex, Shown().section, Config())) {
+        NavigateTo(*address);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/ui/qt_text.h"
 #include "reader/ui/local_only_page.h"
+#include "reader/ui/page_context_menu.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     view_->setObjectName(QStringLiteral("ieEngine"));
     view_->installEventFilter(this);
     setFocusProxy(view_);
+    connect(view_, &QWebEngineView::urlChanged, this, &DocumentViewHost::shownUrlChanged);
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowPageContextMenu(view_, at); });
     connect(view_, &QWebEngineView::printRequested, this, [this] {
         if (printHandler_) {
             printHandler_(view_);

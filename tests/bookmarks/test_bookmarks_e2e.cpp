@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -69,7 +70,7 @@ private Q_SLOTS:
         EvaluateInPage(engine, QStringLiteral("window.scrollTo(0, %1); 1").arg(offset));
         QTRY_COMPARE(PageScrollY(engine), offset);
 
-        QPointer<frmBookMarks> bookmarks = new frmBookMarks(&reader);
+        QPointer<frmBookMarks> bookmarks = new frmBookMarks(reader, &reader);
         bookmarks->show();
         QVERIFY(QTest::qWaitForWindowExposed(bookmarks));
         QTest::keyClicks(bookmarks->txtComment(), QStringLiteral("where I stopped"));
@@ -88,6 +89,66 @@ private Q_SLOTS:
         QCOMPARE(engine->url().query(), QStringLiteral("section=5&bookmark=%1").arg(offset));
         QTRY_VERIFY(!bookmarks);
         QCOMPARE(view->ScrollTop(), std::optional<int>(offset));
+    }
+
+    // A bookmark records what the view shows, reached by the page's own navigation: a result's link is
+    // followed while the tree still names the chapter chosen before.
+    void bookmarkAfterAResultLinkRecordsTheSectionShown()
+    {
+        FakePlatform platform;
+        frmMain reader;
+        WebDocumentView* view = ShowReaderAtStart(reader);
+        QVERIFY(view);
+        QWebEngineView* engine = view->engine();
+
+        // A chapter chosen in the tree.
+        reader.tvContents()->expandAll();
+        QCOMPARE(LoadAndWait(engine, [&] { ClickNode(reader.tvContents(), 14); }), 13);
+        QTreeWidgetItem* chosen = reader.tvContents()->NodeOfIndex(14);
+        const QString chosenTitle = chosen->text(0);
+        QCOMPARE(reader.StatusBar1()->PanelText(3), chosenTitle);
+
+        // A results page with one hit in another section, shown as the search window shows it.
+        const std::string results = platform.dataFolder() + "Search.htm";
+        WriteBytes(results, "<html><body><p class=\"goLink\"><a href=\"VivodeRaruvazudu.htm?section=7\">Go "
+                            "\xBB\xBB</a></p></body></html>");
+        QSignalSpy loaded(engine, &QWebEngineView::loadFinished);
+        reader.NavigateTo(results);
+        QVERIFY(loaded.wait(15000));
+
+        // Add while the results page shows is refused with a message of its own.
+        QPointer<frmBookMarks> bookmarks = new frmBookMarks(reader, &reader);
+        bookmarks->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bookmarks));
+        QTest::mouseClick(bookmarks->cmdBookmarkAdd(), Qt::LeftButton);
+        QCOMPARE(platform.messages.shown.size(), std::size_t(1));
+        QCOMPARE(platform.messages.shown[0].text, std::string(kResultsShownMessage));
+        QCOMPARE(BookmarkRows(bookmarks->Grid()), Rows{});
+
+        // The result's link, followed in the page.
+        QCOMPARE(LoadAndWait(engine, [&] {
+                     EvaluateInPage(engine, QStringLiteral("document.querySelector('.goLink a').click(); true"));
+                 }),
+                 7);
+        QCOMPARE(engine->url().query(), QStringLiteral("section=7"));
+        EvaluateInPage(engine, QStringLiteral("window.scrollTo(0, 120); 1"));
+        const int offset = PageScrollY(engine);
+
+        QTest::keyClicks(bookmarks->txtComment(), QStringLiteral("from a result"));
+        QTest::mouseClick(bookmarks->cmdBookmarkAdd(), Qt::LeftButton);
+        const QString shownTitle = reader.tvContents()->NodeOfIndex(8)->text(0);
+        QVERIFY(shownTitle != chosenTitle);
+        const std::string row =
+            "1|6/12/2026 8:5|" + shownTitle.toStdString() + "|from a result|7;" + std::to_string(offset);
+        QCOMPARE(BookmarkRows(bookmarks->Grid()), Rows{row});
+        QVERIFY(ReadBytes(platform.dataFolder() + "bookmarks.grd").find("\"" + shownTitle.toStdString() +
+                                                                        "\",\"from a result\",\"7;" +
+                                                                        std::to_string(offset) + "\"") !=
+                std::string::npos);
+
+        // The tree and the title panel stay as the reader chose them.
+        QCOMPARE(reader.tvContents()->SelectedItem(), chosen);
+        QCOMPARE(reader.StatusBar1()->PanelText(3), chosenTitle);
     }
 };
 

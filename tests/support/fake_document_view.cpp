@@ -7,6 +7,23 @@ void FakeDocumentView::Navigate(const std::string& address)
     }
     navigations.push_back(address);
     location = "file://" + address;
+    const SplitAddressResult parts = SplitAddress(address);
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(parts.path));
+    if (parts.hasQuery) {
+        url.setQuery(QString::fromStdString(parts.query));
+    }
+    Q_EMIT shownUrlChanged(url);
+}
+
+void FakeDocumentView::FollowLink(const std::string& address)
+{
+    location = "file://" + address;
+    const SplitAddressResult parts = SplitAddress(address);
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(parts.path));
+    if (parts.hasQuery) {
+        url.setQuery(QString::fromStdString(parts.query));
+    }
+    Q_EMIT shownUrlChanged(url);
 }
 
 bool FakeDocumentView::Navigate(const std::string& address, const std::string& /*targetFrame*/)
