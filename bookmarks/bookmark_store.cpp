@@ -145,6 +145,7 @@ StoreRows ReadStoreRows(std::string_view bytes)
             continue;
         }
         if (static_cast<int>(read.rows.size()) < kMaxBookmarks) {
+            row[0] = std::to_string(read.rows.size() + 1); // every load numbers the rows 1 to N
             read.rows.push_back(std::move(row));
         } else {
             ++read.beyondLimit;

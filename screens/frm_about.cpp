@@ -10,6 +10,7 @@
 #include "core/skip_on_failure.h"
 #include "core/twips.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/window_keys.h"
 #include "core/ui/window_placement.h"
 #include "resources/resource_names.h"
 #include "screens/about_text.h"
@@ -19,6 +20,7 @@ frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowCloseBu
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
+    KeepOwnerShortcutsOut(this);
     createControls();
     Form_Load();
 }

@@ -18,6 +18,7 @@
 #include "core/platform.h"
 #include "core/skip_on_failure.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/window_keys.h"
 #include "core/ui/window_placement.h"
 #include "core/twips.h"
 
@@ -55,6 +56,7 @@ frmBookMarks::frmBookMarks(ReaderLink& reader, QWidget* owner)
     setModal(false);
     setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
     setFont(DesignedFont(font()));
+    KeepOwnerShortcutsOut(this);
     createControls();
     Form_Load();
 }

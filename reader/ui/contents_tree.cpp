@@ -75,6 +75,7 @@ bool Chooses(const QTreeWidget* tree, const QMouseEvent* event)
 
 void ContentsTree::mousePressEvent(QMouseEvent* event)
 {
+    pressed_ = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : nullptr;
     if (!Chooses(this, event)) {
         setFocus(Qt::MouseFocusReason);
         event->accept();
@@ -85,7 +86,8 @@ void ContentsTree::mousePressEvent(QMouseEvent* event)
 
 void ContentsTree::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!Chooses(this, event)) {
+    // A release away from the node pressed (the button held while moving) chooses nothing.
+    if (!Chooses(this, event) || itemAt(event->position().toPoint()) != pressed_) {
         event->accept();
         return;
     }

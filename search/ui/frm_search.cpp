@@ -13,6 +13,7 @@
 #include "core/skip_on_failure.h"
 #include "core/twips.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/window_keys.h"
 #include "core/ui/window_placement.h"
 #include "resources/resource_names.h"
 #include "search/search_keyword.h"
@@ -40,6 +41,7 @@ frmSearch::frmSearch(ReaderLink& reader, QWidget* owner)
     setObjectName(QStringLiteral("frmSearch"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    KeepOwnerShortcutsOut(this);
     createControls();
     Form_Load();
 }

@@ -176,6 +176,8 @@ private Q_SLOTS:
         bookmarks->close();
         QTRY_VERIFY(bookmarks.isNull());
 
+        reader.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(reader.window.get()));
         QTest::keyClick(reader.window.get(), Qt::Key_F3);
         QPointer<QWidget> search = reader.window->SearchWindow();
         QVERIFY(search);

@@ -21,7 +21,12 @@ void FakeDocumentView::FollowLink(const std::string& address)
     const SplitAddressResult parts = SplitAddress(address);
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(parts.path));
     if (parts.hasQuery) {
-        url.setQuery(QString::fromStdString(parts.query));
+        // A link's "#anchor" is the address's fragment, not part of its query.
+        const std::size_t hash = parts.query.find('#');
+        url.setQuery(QString::fromStdString(parts.query.substr(0, hash)));
+        if (hash != std::string::npos) {
+            url.setFragment(QString::fromStdString(parts.query.substr(hash + 1)));
+        }
     }
     Q_EMIT shownUrlChanged(url);
 }
