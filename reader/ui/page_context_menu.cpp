@@ -1,6 +1,7 @@
 #include "reader/ui/page_context_menu.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -12,11 +13,14 @@ void ShowPageContextMenu(QWebEngineView* view, const QPoint& at)
     menu->setObjectName(QStringLiteral("pageMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QWebEnginePage* page = view->page();
+    // The history decides, not the engine's own Back and Forward actions: their enabled state can lag.
     if (page->history()->canGoBack()) {
-        menu->addAction(page->action(QWebEnginePage::Back));
+        QAction* back = menu->addAction(QIcon::fromTheme(QStringLiteral("go-previous")), QStringLiteral("&Back"));
+        QObject::connect(back, &QAction::triggered, view, &QWebEngineView::back);
     }
     if (page->history()->canGoForward()) {
-        menu->addAction(page->action(QWebEnginePage::Forward));
+        QAction* forward = menu->addAction(QIcon::fromTheme(QStringLiteral("go-next")), QStringLiteral("&Forward"));
+        QObject::connect(forward, &QAction::triggered, view, &QWebEngineView::forward);
     }
     if (!menu->isEmpty()) {
         menu->addSeparator();

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -125,11 +126,16 @@ private Q_SLOTS:
         QCOMPARE(platform.messages.shown[0].text, std::string(kResultsShownMessage));
         QCOMPARE(BookmarkRows(bookmarks->Grid()), Rows{});
 
-        // The result's link, followed in the page.
-        QCOMPARE(LoadAndWait(engine, [&] {
-                     EvaluateInPage(engine, QStringLiteral("document.querySelector('.goLink a').click(); true"));
-                 }),
-                 7);
+        // The result's link, clicked in the page.
+        const QPoint link(
+            EvaluateInPage(engine, QStringLiteral("(function(){var r=document.querySelector('.goLink a')"
+                                                  ".getBoundingClientRect();return Math.round(r.left+r.width/2);})()"))
+                .toInt(),
+            EvaluateInPage(engine, QStringLiteral("(function(){var r=document.querySelector('.goLink a')"
+                                                  ".getBoundingClientRect();return Math.round(r.top+r.height/2);})()"))
+                .toInt());
+        QVERIFY(engine->focusProxy());
+        QCOMPARE(LoadAndWait(engine, [&] { QTest::mouseClick(engine->focusProxy(), Qt::LeftButton, {}, link); }), 7);
         QCOMPARE(engine->url().query(), QStringLiteral("section=7"));
         EvaluateInPage(engine, QStringLiteral("window.scrollTo(0, 120); 1"));
         const int offset = PageScrollY(engine);
@@ -149,6 +155,27 @@ private Q_SLOTS:
         // The tree and the title panel stay as the reader chose them.
         QCOMPARE(reader.tvContents()->SelectedItem(), chosen);
         QCOMPARE(reader.StatusBar1()->PanelText(3), chosenTitle);
+
+        // The page's own menu offers a reader's commands only; its Back returns to the results, which the
+        // reader then knows it shows.
+        QWidget* surface = engine->focusProxy();
+        QVERIFY(surface);
+        QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(surface->width() / 2, surface->height() / 2));
+        QMenu* menu = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((menu = engine->findChild<QMenu*>(QStringLiteral("pageMenu"))) != nullptr, 10000);
+        QTRY_VERIFY(menu->isVisible());
+        QStringList items;
+        for (QAction* item : menu->actions()) {
+            if (!item->isSeparator()) {
+                items << item->text().remove(QLatin1Char('&'));
+            }
+        }
+        QCOMPARE(items, (QStringList{QStringLiteral("Back"), QStringLiteral("Copy"), QStringLiteral("Select all")}));
+        QAction* back = menu->actions().front();
+        back->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(engine->url().fileName(), QStringLiteral("Search.htm"), 15000);
+        QCOMPARE(int(reader.Shown().kind), int(PageShown::Kind::Results));
+        menu->close();
     }
 };
 
