@@ -103,13 +103,14 @@ std::optional<std::string> DamagedStoreMessage(const StoreLoadReport& report, co
         return std::nullopt;
     }
     auto bookmarks = [](int count) { return std::to_string(count) + (count == 1 ? " bookmark" : " bookmarks"); };
-    std::string message = "The bookmark file " + storePath + (report.beyondLimit > 0 ? " holds more bookmarks than the list can: " : " was damaged: ") +
+    std::string message = "The bookmark file " + storePath +
+                          (report.beyondLimit > 0 ? " holds more bookmarks than the list can: " : " was damaged: ") +
                           bookmarks(report.bookmarksRead) + (report.bookmarksRead == 1 ? " was" : " were") +
                           " read and " + (report.bookmarksRead == 1 ? "is" : "are") + " shown.";
     if (report.beyondLimit > 0) {
         message += "\r\n" + std::to_string(report.beyondLimit) + " more " +
-                   (report.beyondLimit == 1 ? "bookmark" : "bookmarks") + " could not be shown: the list holds at most " +
-                   std::to_string(kMaxBookmarks) + ".";
+                   (report.beyondLimit == 1 ? "bookmark" : "bookmarks") +
+                   " could not be shown: the list holds at most " + std::to_string(kMaxBookmarks) + ".";
     }
     if (!keptAs.empty()) {
         message += "\r\nThe file as it was is kept as " + keptAs + ".";

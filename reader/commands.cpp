@@ -50,9 +50,8 @@ Command ToolbarCommand(const std::string& key)
     return Command::None;
 }
 
-std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL,
-                                        std::optional<int> selectedIndex, std::optional<int> shownSection,
-                                        const Configuration& config)
+std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL, std::optional<int> selectedIndex,
+                                        std::optional<int> shownSection, const Configuration& config)
 {
     const bool bookShown = !locationURL || locationURL->find(config.VivodeFileName()) != std::string::npos;
     if (!bookShown) {

@@ -40,9 +40,8 @@ Command ToolbarCommand(const std::string& key);
 // chapter selected in the tree prints: URLParam + (index - 1) + "&print=1"; with no selection (at start) the
 // section shown prints, and with neither nothing prints.
 // With any other page shown, the results page prints: URLSearch + "?print=1".
-std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL,
-                                        std::optional<int> selectedIndex, std::optional<int> shownSection,
-                                        const Configuration& config);
+std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL, std::optional<int> selectedIndex,
+                                        std::optional<int> shownSection, const Configuration& config);
 
 inline constexpr const char* kFeedbackTitle = "Send us your feedback !!";
 inline constexpr const char* kFeedbackQuestion =

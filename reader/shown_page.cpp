@@ -39,8 +39,8 @@ std::optional<std::string> QueryValue(const std::string& query, const std::strin
     return std::nullopt;
 }
 
-PageShown ShownPageOf(const std::string& fileName, const std::string& query,
-                      const std::vector<ContentsNode>& contents, const Configuration& config)
+PageShown ShownPageOf(const std::string& fileName, const std::string& query, const std::vector<ContentsNode>& contents,
+                      const Configuration& config)
 {
     PageShown shown;
     if (fileName == LastPathPart(config.URLSearch())) {

@@ -11,8 +11,8 @@
 //   ("VivodeRaruvazudu.htm", "section=-1")            -> Book, section -1, no title
 //   ("Search.htm", "print=1")                        -> Results
 //   ("", "")                                          -> Nothing
-PageShown ShownPageOf(const std::string& fileName, const std::string& query,
-                      const std::vector<ContentsNode>& contents, const Configuration& config);
+PageShown ShownPageOf(const std::string& fileName, const std::string& query, const std::vector<ContentsNode>& contents,
+                      const Configuration& config);
 
 struct AddressParts {
     std::string fileName; // the last part of the path

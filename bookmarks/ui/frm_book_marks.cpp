@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QScopeGuard>
 
 #include "bookmarks/bookmark_actions.h"
@@ -17,13 +17,12 @@
 #include "core/date_text.h"
 #include "core/platform.h"
 #include "core/skip_on_failure.h"
+#include "core/twips.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/window_keys.h"
 #include "core/ui/window_placement.h"
-#include "core/twips.h"
 
 namespace {
-
 
 constexpr int kClientWidth = 9240, kClientHeight = 4065;
 
@@ -104,8 +103,8 @@ void frmBookMarks::createControls()
     GridBookmarks_ = new TextGridView(2, kBookmarkColumns, Frame2_);
     GridBookmarks_->setObjectName(QStringLiteral("GridBookmarks"));
     GridBookmarks_->setAccessibleName(QStringLiteral("Your Bookmarks"));
-    GridBookmarks_->setAccessibleDescription(
-        QStringLiteral("Date, title and comment of each bookmark; a double-click or Go to Bookmark (Alt+G) opens the chosen one"));
+    GridBookmarks_->setAccessibleDescription(QStringLiteral(
+        "Date, title and comment of each bookmark; a double-click or Go to Bookmark (Alt+G) opens the chosen one"));
     GridBookmarks_->setGeometry(TwipsRect(120, 720, 8775, 2175));
 
     // The two buttons belong to the window and lie over the frame's upper band, so they come after it.
@@ -135,7 +134,8 @@ void frmBookMarks::Form_Load()
     const StoreLoadReport report = LoadBookmarks();
     if (report.damaged || report.beyondLimit > 0) {
         // Told once the window shows, so that the message stands above it.
-        QMetaObject::invokeMethod(this, [this, report] { TellDamagedStore(report); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, report] { TellDamagedStore(report); }, Qt::QueuedConnection);
     }
 }
 

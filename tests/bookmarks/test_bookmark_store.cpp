@@ -118,9 +118,9 @@ private Q_SLOTS:
             << "2,4\r\n" + row1 + "2\r\n" + kOneBookmarkLine + "3\r\n" + kBlankLine
             << Rows{kOneBookmarkRow, "2|6/12/2026 8:5|Some title|my note|7;1250"} << true;
         QTest::newRow("C = 7") << "2,7\r\n" + row1 + "2\r\n" + kBlankLine << Rows{kOneBookmarkRow} << true;
-        QTest::newRow("a row without its number line") << "3,4\r\n" + row1 + kOneBookmarkLine + "3\r\n" + kBlankLine
-                                                        << Rows{kOneBookmarkRow, "2|6/12/2026 8:5|Some title|my note|7;1250"}
-                                                        << true;
+        QTest::newRow("a row without its number line")
+            << "3,4\r\n" + row1 + kOneBookmarkLine + "3\r\n" + kBlankLine
+            << Rows{kOneBookmarkRow, "2|6/12/2026 8:5|Some title|my note|7;1250"} << true;
         QTest::newRow("garbage") << std::string("\x01\xFFgarbage,\0\"x", 13) << Rows{} << true;
         QTest::newRow("header does not parse")
             << "two,four\r\n" + row1 + "2\r\n" + kBlankLine << Rows{kOneBookmarkRow} << true;
@@ -147,8 +147,8 @@ private Q_SLOTS:
             << "2, 4\r\n 1\r\n \"a\", \"b\",\"c\",  \"1;2\",\"\"\r\n2\r\n" + kBlankLine << Rows{"1|a|b|c|1;2"} << true;
         // Found by fuzzing: a quote inside an unquoted field must not reach the next save.
         QTest::newRow("quote inside an unquoted field")
-            << "2,4\r\n1\r\n\"d\",t\"my note\",\"c\",\"7;5\",\"\"\r\n2\r\n" + kBlankLine
-            << Rows{"1|d|tmy note|c|7;5"} << true;
+            << "2,4\r\n1\r\n\"d\",t\"my note\",\"c\",\"7;5\",\"\"\r\n2\r\n" + kBlankLine << Rows{"1|d|tmy note|c|7;5"}
+            << true;
         QTest::newRow("trailing blank row not blank") << "2,4\r\n" + row1 + "2\r\n\"kept\",\"\",\"\",\"\",\"\"\r\n"
                                                       << Rows{kOneBookmarkRow, "2|kept|||"} << true;
     }
@@ -224,9 +224,11 @@ private Q_SLOTS:
         QVERIFY(report.damaged);
         const std::optional<std::string> message = DamagedStoreMessage(report, Path(), Path() + ".damaged");
         QVERIFY(message);
-        QCOMPARE(*message, "The bookmark file " + Path() + " holds more bookmarks than the list can: 32765 "
-                           "bookmarks were read and are shown.\r\n2 more bookmarks could not be shown: the list "
-                           "holds at most 32765.\r\nThe file as it was is kept as " + Path() + ".damaged.");
+        QCOMPARE(*message, "The bookmark file " + Path() +
+                               " holds more bookmarks than the list can: 32765 "
+                               "bookmarks were read and are shown.\r\n2 more bookmarks could not be shown: the list "
+                               "holds at most 32765.\r\nThe file as it was is kept as " +
+                               Path() + ".damaged.");
     }
 
     // A save that cannot finish leaves every file as it was, and says why.

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QFile>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -147,10 +147,9 @@ private Q_SLOTS:
         const std::string row =
             "1|6/12/2026 8:5|" + shownTitle.toStdString() + "|from a result|7;" + std::to_string(offset);
         QCOMPARE(BookmarkRows(bookmarks->Grid()), Rows{row});
-        QVERIFY(ReadBytes(platform.dataFolder() + "bookmarks.grd").find("\"" + shownTitle.toStdString() +
-                                                                        "\",\"from a result\",\"7;" +
-                                                                        std::to_string(offset) + "\"") !=
-                std::string::npos);
+        QVERIFY(ReadBytes(platform.dataFolder() + "bookmarks.grd")
+                    .find("\"" + shownTitle.toStdString() + "\",\"from a result\",\"7;" + std::to_string(offset) +
+                          "\"") != std::string::npos);
 
         // The tree and the title panel stay as the reader chose them.
         QCOMPARE(reader.tvContents()->SelectedItem(), chosen);

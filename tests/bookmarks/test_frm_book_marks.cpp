@@ -15,8 +15,8 @@
 #include "bookmarks/ui/text_grid_view.h"
 #include "tests/bookmarks/bookmark_lists.h"
 #include "tests/bookmarks/file_size_limit.h"
-#include "tests/support/fake_reader_link.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/fake_reader_link.h"
 
 Q_DECLARE_METATYPE(std::string)
 
@@ -57,8 +57,8 @@ struct Fixture {
     // The reader shows the section of a contents node, with that node's title.
     void show(int index)
     {
-        static const char* const titles[] = {"The Vivode Raruvazudu", "Introduction", "Prophet Zuvezo",
-                                             "History of the Vivodeic Text", "Chapters", kFirstChapter};
+        static const char* const titles[] = {"The Vivode Raruvazudu",        "Introduction", "Prophet Zuvezo",
+                                             "History of the Vivodeic Text", "Chapters",     kFirstChapter};
         reader.ShowSection(index - 1, std::string(titles[index - 1]));
     }
 
@@ -202,8 +202,8 @@ private Q_SLOTS:
         QTest::newRow("no page yet") << 0 << QStringLiteral("note") << 1 << chooseSection;
         QTest::newRow("the opening, section 0") << 1 << QStringLiteral("note") << 1 << chooseSection;
         QTest::newRow("a section the contents lack") << -1 << QStringLiteral("note") << 1 << chooseSection;
-        QTest::newRow("the results page") << 100 << QStringLiteral("note") << 1
-                                          << QString::fromUtf8(kResultsShownMessage);
+        QTest::newRow("the results page")
+            << 100 << QStringLiteral("note") << 1 << QString::fromUtf8(kResultsShownMessage);
         QTest::newRow("characters windows-1252 cannot hold")
             << 6 << QStringLiteral("snow \u2603 and \u0645, caf\u00E9 \u2603") << 1
             << QStringLiteral("Bookmark comments can hold only the letters and signs of Western European languages. "
@@ -355,7 +355,9 @@ private Q_SLOTS:
         QFETCH(std::string, query);
         Fixture fixture({Bookmark("note", location)});
         int yieldsBeforeNavigating = -1;
-        fixture.reader.onNavigate = [&](const std::string&) { yieldsBeforeNavigating = fixture.platform.yielder.count; };
+        fixture.reader.onNavigate = [&](const std::string&) {
+            yieldsBeforeNavigating = fixture.platform.yielder.count;
+        };
         const int row = onBlankRow ? 2 : 1;
         if (doubleClick) {
             QTest::mouseDClick(fixture.window->GridBookmarks()->viewport(), Qt::LeftButton, {}, fixture.rowCentre(row));
@@ -415,8 +417,10 @@ private Q_SLOTS:
                      (Rows{"1|1/12/2026 10:30|Introduction|a|1;10", "2|1/12/2026 10:31|Prophet Zuvezo|b|2;20",
                            "3|1/12/2026 10:32|Chapters|c|4;30"}));
             const ShownMessage& told = platform.messages.shown.back();
-            QCOMPARE(told.text, "The bookmark file " + store + " was damaged: 3 bookmarks were read and are shown."
-                                "\r\nThe file as it was is kept as " + store + ".damaged.");
+            QCOMPARE(told.text, "The bookmark file " + store +
+                                    " was damaged: 3 bookmarks were read and are shown."
+                                    "\r\nThe file as it was is kept as " +
+                                    store + ".damaged.");
             QCOMPARE(told.icon, MessageIcon::Critical);
             window->close();
             QTRY_VERIFY(!window);
@@ -482,7 +486,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.window->GridBookmarks()->selectionModel()->selectedRows().size(), 3);
         QTest::mouseClick(fixture.window->cmdGo2Bookmark(), Qt::LeftButton);
         QCOMPARE(fixture.reader.navigations, std::vector<std::string>{fixture.urlParam() + std::to_string(from) +
-                                                                           "&bookmark=" + std::to_string(from * 10)});
+                                                                      "&bookmark=" + std::to_string(from * 10)});
         QTRY_VERIFY(!fixture.window);
 
         fixture.open();

@@ -4,15 +4,15 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <QLineEdit>
 
 #include "reader/ui/contents_tree.h"
-#include "search/ui/frm_search.h"
 #include "reader/ui/frm_main.h"
+#include "search/ui/frm_search.h"
 #include "tests/support/fake_document_view.h"
 #include "tests/support/fake_platform.h"
 
@@ -53,9 +53,10 @@ private Q_SLOTS:
             }
             menus << menu->text() + QLatin1Char(':') + items.join(QLatin1Char(','));
         }
-        QCOMPARE(menus, QStringList({QStringLiteral("&File:mPrint=&Print=Ctrl+P,mnuSep=-=,mExit=E&xit="),
-                                     QStringLiteral("&Tools:mSearch=&Search=F3,mSep=-=,mBookmark=&Bookmark=Ctrl+B"),
-                                     QStringLiteral("&Help:mAbout=&About Vivode Raruvazudu=Ctrl+Q,mFeedback=&Feedback=")}));
+        QCOMPARE(menus,
+                 QStringList({QStringLiteral("&File:mPrint=&Print=Ctrl+P,mnuSep=-=,mExit=E&xit="),
+                              QStringLiteral("&Tools:mSearch=&Search=F3,mSep=-=,mBookmark=&Bookmark=Ctrl+B"),
+                              QStringLiteral("&Help:mAbout=&About Vivode Raruvazudu=Ctrl+Q,mFeedback=&Feedback=")}));
         QStringList buttons;
         for (QAction* button : reader.window->Toolbar1()->actions()) {
             buttons << button->text() + QLatin1Char('|') + button->toolTip();

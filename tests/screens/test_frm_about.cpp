@@ -21,7 +21,8 @@ private Q_SLOTS:
         QWidget owner;
         QPointer<frmAbout> about = new frmAbout(&owner);
         QCOMPARE(about->windowTitle(), QStringLiteral("  About The Vivode Raruvazudu"));
-        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.8 (Beta)"));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
+                 QStringLiteral("Version 1.0.8 (Beta)"));
         QCOMPARE(about->size(), QSize(400, 227));
         // The whole text shows, inside the window.
         auto* version = about->findChild<QLabel*>(QStringLiteral("lblVersion"));

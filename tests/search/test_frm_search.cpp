@@ -12,8 +12,8 @@
 #include "core/ui/qt_text.h"
 #include "search/search_keyword.h"
 #include "search/ui/frm_search.h"
-#include "tests/support/fake_reader_link.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/fake_reader_link.h"
 
 namespace {
 
