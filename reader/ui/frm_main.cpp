@@ -41,7 +41,7 @@ frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView) : QMainWi
     Form_Load();
 }
 
-const Configuration& frmMain::Config()
+const Configuration& frmMain::Config() const
 {
     if (!config_) {
         config_.emplace();
@@ -137,7 +137,7 @@ void frmMain::NoteShownUrl(const QUrl& url)
 
 PageShown frmMain::Shown() const
 {
-    return ShownPageOf(shownFile_, shownQuery_, contents_, const_cast<frmMain*>(this)->Config());
+    return ShownPageOf(shownFile_, shownQuery_, contents_, Config());
 }
 
 std::optional<int> frmMain::ScrollTop()

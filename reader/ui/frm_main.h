@@ -32,7 +32,7 @@ public:
     DocumentViewHost* ie() const { return ie_; }
     ReaderStatusBar* StatusBar1() const { return StatusBar1_; }
     QToolBar* Toolbar1() const { return Toolbar1_; }
-    const Configuration& Config();
+    const Configuration& Config() const;
 
     // The windows the commands opened, while they are loaded.
     QWidget* SearchWindow() const { return search_; }
@@ -75,7 +75,7 @@ private:
     ContentsTree* tvContents_ = nullptr;
     DocumentViewHost* ie_ = nullptr;
     ReaderStatusBar* StatusBar1_ = nullptr;
-    std::optional<Configuration> config_;
+    mutable std::optional<Configuration> config_; // made on first use
     std::vector<ContentsNode> contents_; // the tree as built: titles of the sections shown
     std::string shownFile_;              // file name and query of the page the view shows
     std::string shownQuery_;
