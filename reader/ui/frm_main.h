@@ -76,8 +76,8 @@ private:
     DocumentViewHost* ie_ = nullptr;
     ReaderStatusBar* StatusBar1_ = nullptr;
     mutable std::optional<Configuration> config_; // made on first use
-    std::vector<ContentsNode> contents_; // the tree as built: titles of the sections shown
-    std::string shownFile_;              // file name and query of the page the view shows
+    std::vector<ContentsNode> contents_;          // the tree as built: titles of the sections shown
+    std::string shownFile_;                       // file name and query of the page the view shows
     std::string shownQuery_;
     QPointer<QWidget> search_;
     QPointer<QWidget> bookmarks_;

@@ -9,9 +9,13 @@
 #include <QToolButton>
 
 #include <QLineEdit>
+#include <QPushButton>
 
+#include "bookmarks/text_grid.h"
+#include "bookmarks/ui/frm_book_marks.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/reader_status_bar.h"
 #include "search/ui/frm_search.h"
 #include "tests/support/fake_document_view.h"
 #include "tests/support/fake_platform.h"
@@ -156,6 +160,43 @@ private Q_SLOTS:
         auto* second = qobject_cast<frmSearch*>(reader.window->SearchWindow());
         QVERIFY(second);
         QVERIFY(second->txtSearch()->text().isEmpty());
+    }
+
+    // A bookmark opened while another chapter is chosen: the next Add records the section on screen, with its
+    // own title, while the tree and the title panel keep the chapter chosen.
+    void addAfterGoToRecordsThePageShown()
+    {
+        FakePlatform platform{FakePlatform::Data::Empty};
+        Reader reader;
+        reader.window->show();
+        ContentsTree* tree = reader.window->tvContents();
+        tree->setCurrentItem(tree->NodeOfIndex(14));
+        reader.window->tvContents_NodeClick(tree->NodeOfIndex(14));
+        const QString chosenTitle = tree->NodeOfIndex(14)->text(0);
+        const QString shownTitle = tree->NodeOfIndex(8)->text(0);
+
+        // A bookmark of another chapter, the first row of the list.
+        WriteBytes(platform.dataFolder() + "bookmarks.grd",
+                   "2,4\r\n1\r\n\"1/12/2026 10:30\",\"" + shownTitle.toStdString() +
+                       "\",\"\",\"7;300\",\"\"\r\n2\r\n\"\",\"\",\"\",\"\",\"\"\r\n");
+        reader.action("mBookmark")->trigger();
+        QPointer<frmBookMarks> bookmarks = qobject_cast<frmBookMarks*>(reader.window->BookmarkWindow());
+        QVERIFY(bookmarks);
+        QTest::mouseClick(bookmarks->cmdGo2Bookmark(), Qt::LeftButton);
+        QTRY_VERIFY(bookmarks.isNull());
+        QCOMPARE(reader.view->navigations.back(),
+                 platform.dataFolder() + "VivodeRaruvazudu.htm?section=7&bookmark=300");
+
+        reader.view->scrollTop = 300;
+        reader.action("mBookmark")->trigger();
+        bookmarks = qobject_cast<frmBookMarks*>(reader.window->BookmarkWindow());
+        QVERIFY(bookmarks);
+        QTest::mouseClick(bookmarks->cmdBookmarkAdd(), Qt::LeftButton);
+        QVERIFY(platform.messages.shown.empty());
+        QCOMPARE(QString::fromStdString(bookmarks->Grid().TextMatrix(2, 2)), shownTitle);
+        QCOMPARE(bookmarks->Grid().TextMatrix(2, 4), std::string("7;300"));
+        QCOMPARE(tree->SelectedItem(), tree->NodeOfIndex(14));
+        QCOMPARE(reader.window->StatusBar1()->PanelText(3), chosenTitle);
     }
 
     // The menus' keys belong to the reader window: typed in the search or bookmark window they do nothing.
