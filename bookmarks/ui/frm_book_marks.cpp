@@ -38,9 +38,12 @@ QFont DesignedFont(const QFont& base)
     return font;
 }
 
-void ShowStop(const std::string& text)
+// A message over the window; the window has the focus again afterwards (a window manager may hand it to
+// the reader window once the message closes).
+void ShowStop(QWidget* window, const std::string& text)
 {
     SkipOnFailure([&] { ShowMessage(text, MessageIcon::Critical); });
+    window->activateWindow();
 }
 
 } // namespace
@@ -133,7 +136,17 @@ void frmBookMarks::Form_Load()
     SkipOnFailure([&] { FormatBookmarkGrid(Grid()); });
     const StoreLoadReport report = LoadBookmarks();
     if (report.damaged || report.beyondLimit > 0) {
-        // Told once the window shows, so that the message stands above it.
+        // Told once the window is active, so that the message stands above it and the focus comes back here.
+        untold_ = report;
+    }
+}
+
+void frmBookMarks::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && untold_) {
+        const StoreLoadReport report = *untold_;
+        untold_.reset();
         QMetaObject::invokeMethod(
             this, [this, report] { TellDamagedStore(report); }, Qt::QueuedConnection);
     }
@@ -144,7 +157,7 @@ void frmBookMarks::TellDamagedStore(const StoreLoadReport& report)
     std::string keptAs;
     SkipOnFailure([&] { keptAs = KeepDamagedStore(Config().Bookmarks()); });
     if (const std::optional<std::string> message = DamagedStoreMessage(report, Config().Bookmarks(), keptAs)) {
-        SkipOnFailure([&] { ShowMessage(*message, MessageIcon::Critical); });
+        ShowStop(this, *message);
     }
 }
 
@@ -183,16 +196,16 @@ void frmBookMarks::cmdBookmarkAdd_Click()
     PageShown shown;
     SkipOnFailure([&] { shown = reader_.Shown(); });
     if (const std::optional<std::string> refusal = AddRefusal(shown)) {
-        ShowStop(*refusal);
+        ShowStop(this, *refusal);
         return;
     }
     const std::string comment = FromQt(txtComment_->text());
     if (const std::optional<std::string> refusal = CommentRefusal(comment)) {
-        ShowStop(*refusal);
+        ShowStop(this, *refusal);
         return;
     }
     if (BookmarkListFull(Grid())) {
-        ShowStop(kBookmarkListFullMessage);
+        ShowStop(this, kBookmarkListFullMessage);
         return;
     }
 
@@ -230,7 +243,7 @@ void frmBookMarks::cmdGo2Bookmark_Click()
     std::optional<std::string> address;
     SkipOnFailure([&] { address = BookmarkAddress(Config().URLParam(), location); });
     if (!address) {
-        ShowStop(kChooseValidBookmarkMessage);
+        ShowStop(this, kChooseValidBookmarkMessage);
         return;
     }
     opening_ = true;

@@ -43,6 +43,7 @@ public:
     void cmdDelBookmark_Click();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -67,4 +68,5 @@ private:
     bool adding_ = false;  // Add waits for the page's scroll offset: a second Add meanwhile is dropped
     bool opening_ = false; // Go to lets events run once before it navigates
     bool placed_ = false;
+    std::optional<StoreLoadReport> untold_; // a damaged store, told when the window is first active
 };

@@ -412,6 +412,7 @@ private Q_SLOTS:
         for (int opening = 1; opening <= 2; ++opening) {
             QPointer<frmBookMarks> window = new frmBookMarks(reader, &owner);
             window->show();
+            window->activateWindow();
             QTRY_COMPARE(platform.messages.shown.size(), std::size_t(opening));
             QCOMPARE(BookmarkRows(window->Grid()),
                      (Rows{"1|1/12/2026 10:30|Introduction|a|1;10", "2|1/12/2026 10:31|Prophet Zuvezo|b|2;20",
@@ -433,6 +434,7 @@ private Q_SLOTS:
         // The next change writes every bookmark read, and the store is sound again: nothing more is told.
         QPointer<frmBookMarks> window = new frmBookMarks(reader, &owner);
         window->show();
+        window->activateWindow();
         QTRY_COMPARE(platform.messages.shown.size(), std::size_t(3));
         reader.ShowSection(1, std::string("Introduction"));
         QTest::mouseClick(window->cmdBookmarkAdd(), Qt::LeftButton);
@@ -441,7 +443,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!window);
         window = new frmBookMarks(reader, &owner);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         QCoreApplication::processEvents(); // where a message would be told
         QCOMPARE(platform.messages.shown.size(), std::size_t(3));
         QCOMPARE(BookmarkRows(window->Grid()).size(), std::size_t(4));
