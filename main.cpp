@@ -4,7 +4,7 @@
 #include "core/ui/qt_command_line.h"
 #include "core/ui/qt_platform.h"
 #include "core/ui/single_instance.h"
-#include "reader/app/load_reader.h"
+#include "reader/ui/frm_main.h"
 #include "resources/resource_names.h"
 #include "screens/frm_intro.h"
 
@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
         return start == SingleInstance::Start::AnotherRuns ? 0 : 1;
     }
 
-    auto* splash = new frmIntro(nullptr, &LoadReaderWindow);
+    auto* splash = new frmIntro(nullptr, [] { return new frmMain(); });
     instance.setWindowsToShow({splash->Reader(), splash});
     splash->show();
     return QApplication::exec();

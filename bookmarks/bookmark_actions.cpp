@@ -23,9 +23,15 @@ void FormatBookmarkGrid(TextGrid& grid)
     }
 }
 
-bool CanBookmarkNode(std::optional<int> nodeIndex)
+std::optional<std::string> AddRefusal(const PageShown& shown)
 {
-    return nodeIndex.has_value() && *nodeIndex >= 2;
+    if (shown.kind == PageShown::Kind::Results) {
+        return kResultsShownMessage;
+    }
+    if (shown.kind != PageShown::Kind::Book || !shown.section || *shown.section < 1 || !shown.title) {
+        return kChooseSectionMessage;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> CommentRefusal(const std::string& comment)
@@ -88,4 +94,28 @@ std::optional<std::string> BookmarkAddress(const std::string& urlParam, const st
 bool IsBookmarkRow(const TextGrid& grid, int row)
 {
     return row >= grid.FixedRows() && row < grid.Rows() - 1;
+}
+
+std::optional<std::string> DamagedStoreMessage(const StoreLoadReport& report, const std::string& storePath,
+                                               const std::string& keptAs)
+{
+    if (!report.damaged && report.beyondLimit == 0) {
+        return std::nullopt;
+    }
+    auto bookmarks = [](int count) { return std::to_string(count) + (count == 1 ? " bookmark" : " bookmarks"); };
+    std::string message = "The bookmark file " + storePath +
+                          (report.beyondLimit > 0 ? " holds more bookmarks than the list can: " : " was damaged: ") +
+                          bookmarks(report.bookmarksRead) + (report.bookmarksRead == 1 ? " was" : " were") +
+                          " read and " + (report.bookmarksRead == 1 ? "is" : "are") + " shown.";
+    if (report.beyondLimit > 0) {
+        message += "\r\n" + std::to_string(report.beyondLimit) + " more " +
+                   (report.beyondLimit == 1 ? "bookmark" : "bookmarks") +
+                   " could not be shown: the list holds at most " + std::to_string(kMaxBookmarks) + ".";
+    }
+    if (!keptAs.empty()) {
+        message += "\r\nThe file as it was is kept as " + keptAs + ".";
+    } else {
+        message += "\r\nThe file as it was could not be kept beside it.";
+    }
+    return message;
 }

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "bookmarks/bookmark_store.h"
 #include "bookmarks/text_grid.h"
+#include "core/reader_link.h"
 
 // What the bookmark window decides: its grid's look, the checks before adding and opening, the rows it adds
 // and the addresses it opens. All text is UTF-8.
@@ -14,6 +16,8 @@ inline constexpr int kLocationColumn = 4;
 
 inline constexpr const char* kChooseSectionMessage = "Please choose a section to bookmark!!";
 inline constexpr const char* kChooseValidBookmarkMessage = "Please choose a valid bookmark";
+inline constexpr const char* kResultsShownMessage =
+    "The search results are shown. Please open a section of the book to bookmark it.";
 inline constexpr const char* kBookmarkListFullMessage =
     "The bookmark list is full. Please delete a bookmark before adding another.";
 inline constexpr const char* kBookmarkOperation = "Bookmark"; // the operation named in error reports
@@ -21,8 +25,10 @@ inline constexpr const char* kBookmarkOperation = "Bookmark"; // the operation n
 // The column headers, alignments and widths of the list.
 void FormatBookmarkGrid(TextGrid& grid);
 
-// Add takes any contents node but the root (Index 1, section 0); nullopt means no node is selected.
-bool CanBookmarkNode(std::optional<int> nodeIndex);
+// Add records what the reader shows: any section of the contents but the opening (section 0). nullopt when
+// it can; otherwise the message that refuses it: the results page has a message of its own, anything else
+// (section 0, a section the contents lack such as -1, no page yet) is "Please choose a section to bookmark!!".
+std::optional<std::string> AddRefusal(const PageShown& shown);
 
 // nullopt when the comment can be stored. The store holds windows-1252 only, so a comment with other
 // characters is refused (rather than stored with "?" in their place) by a message that names them:
@@ -52,6 +58,13 @@ int AddBookmarkRow(TextGrid& grid, const NewBookmark& bookmark);
 //   "7;" -> "...section=7&bookmark="; "7;12;3" -> "...section=7&bookmark=12"
 // nullopt when the location names no place: fewer than 2 characters, or no ";" after its first character.
 std::optional<std::string> BookmarkAddress(const std::string& urlParam, const std::string& location);
+
+// What the window tells when it opens a store that it could not read whole (nullopt when it could):
+//   "The bookmark file /d/bookmarks.grd was damaged: 3 bookmarks could be read and are shown.\r\n"
+//   "The file as it was is kept as /d/bookmarks.grd.damaged."
+// Bookmarks beyond the list's limit are counted in it; keptAs "" says that no copy could be kept.
+std::optional<std::string> DamagedStoreMessage(const StoreLoadReport& report, const std::string& storePath,
+                                               const std::string& keptAs);
 
 // True for a row that holds a bookmark: below the header row and above the trailing blank row.
 bool IsBookmarkRow(const TextGrid& grid, int row);

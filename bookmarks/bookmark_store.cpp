@@ -1,8 +1,6 @@
 #include "bookmarks/bookmark_store.h"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -76,24 +74,6 @@ private:
     bool damaged_ = false;
 };
 
-// A count of the header line: a whole decimal number, blanks after it allowed. One too large for any
-// integer is kept as the largest (or smallest), so that it reads as a count out of range.
-std::optional<long long> ParseCount(std::string_view text)
-{
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    if (error == std::errc::result_out_of_range) {
-        return text[0] == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
-    }
-    return error == std::errc() ? std::optional<long long>(value) : std::nullopt;
-}
-
 bool IsBlankRow(const StoreRow& row)
 {
     for (std::size_t col = 1; col < row.size(); ++col) {
@@ -104,57 +84,74 @@ bool IsBlankRow(const StoreRow& row)
     return true;
 }
 
-// The bookmark rows of a store. With a sound header (R from 1 to 32,766, C at least 1) rows 1..R-1 are read
-// and row R, the trailing blank row, is not. A header that does not parse or says C < 1 leaves nothing to
-// place. A count R out of range is not trusted: rows are read until the data ends. When the store turns out
-// damaged, a last row without any text is the trailing blank row and is dropped.
-std::vector<StoreRow> ReadStoreRows(std::string_view bytes)
+// The lines of the data, without their ends (CR LF, or a lone CR or LF).
+std::vector<std::string_view> Lines(std::string_view bytes)
 {
-    FieldReader fields(bytes);
-    const std::optional<std::string_view> rText = fields.Next();
-    const std::optional<std::string_view> cText = fields.Next();
-    const std::optional<long long> r = rText ? ParseCount(*rText) : std::nullopt;
-    const std::optional<long long> c = cText ? ParseCount(*cText) : std::nullopt;
-    std::vector<StoreRow> rows;
-    if (!r || !c || *c < 1) {
-        return rows;
-    }
-    const bool countTrusted = *r >= 1 && *r <= kMaxStoreRows;
-    const long long rowsToRead = countTrusted ? *r - 1 : kMaxBookmarks;
-    bool damaged = !countTrusted;
-    while (static_cast<long long>(rows.size()) < rowsToRead) {
-        const std::optional<std::string_view> number = fields.Next();
-        if (!number) {
-            damaged = true;
-            break;
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+        if (end < bytes.size() && bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') {
+            ++start;
         }
+    }
+    return lines;
+}
+
+// A row-number line: digits alone, blanks around them allowed.
+bool IsNumberLine(std::string_view line)
+{
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+        line.remove_prefix(1);
+    }
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) {
+        line.remove_suffix(1);
+    }
+    return !line.empty() && line.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+struct StoreRows {
+    std::vector<StoreRow> rows; // at most kMaxBookmarks
+    int beyondLimit = 0;        // readable bookmark rows after those
+};
+
+// The bookmark rows of a store. The file's lines are read, not its counts: after the header line, every line
+// but a row number is one row's cells, so a header whose counts are wrong (more or fewer rows, another column
+// count) hides or shifts nothing. The first four fields of a line are columns 1 to 4; a row with no text in
+// them is the trailing blank row (or a blank left by damage) and is no bookmark.
+StoreRows ReadStoreRows(std::string_view bytes)
+{
+    StoreRows read;
+    const std::vector<std::string_view> lines = Lines(bytes);
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        if (lines[k].find_first_not_of(" \t") == std::string_view::npos || IsNumberLine(lines[k])) {
+            continue;
+        }
+        FieldReader fields(lines[k]);
         StoreRow row(kBookmarkColumns);
-        row[0] = *number;
-        bool complete = true;
-        for (long long col = 1; col <= *c && complete; ++col) {
+        for (std::size_t col = 1; col < row.size(); ++col) {
             const std::optional<std::string_view> cell = fields.Next();
-            complete = cell.has_value();
-            if (cell && col < kBookmarkColumns) {
-                // A double quote can only come from a field without quotes of its own; the store cannot hold
-                // it, so it is dropped here, as from a typed comment, and the next save writes what loaded.
-                std::string& text = row[static_cast<std::size_t>(col)];
-                text = *cell;
-                if (std::erase(text, '"') > 0) {
-                    damaged = true;
-                }
+            if (!cell) {
+                break;
             }
+            // A double quote can only come from a field without quotes of its own; the store cannot hold it,
+            // so it is dropped here, as from a typed comment, and the next save writes what loaded.
+            row[col] = *cell;
+            std::erase(row[col], '"');
         }
-        complete = complete && fields.Next().has_value(); // the empty field that ends the row
-        rows.push_back(std::move(row));
-        if (!complete) {
-            damaged = true;
-            break;
+        if (IsBlankRow(row)) {
+            continue;
+        }
+        if (static_cast<int>(read.rows.size()) < kMaxBookmarks) {
+            row[0] = std::to_string(read.rows.size() + 1); // every load numbers the rows 1 to N
+            read.rows.push_back(std::move(row));
+        } else {
+            ++read.beyondLimit;
         }
     }
-    if ((damaged || fields.Damaged()) && !rows.empty() && IsBlankRow(rows.back())) {
-        rows.pop_back();
-    }
-    return rows;
+    return read;
 }
 
 // The grid's shape for the list (five columns, one header row, the bookmarks, the trailing blank row) with
@@ -183,7 +180,7 @@ void PlaceRows(TextGrid& grid, const std::vector<StoreRow>& rows)
 bool WritesBackTheSame(const std::string& bytes)
 {
     TextGrid grid(2, kBookmarkColumns);
-    PlaceRows(grid, ReadStoreRows(bytes));
+    PlaceRows(grid, ReadStoreRows(bytes).rows);
     try {
         return FormatStore(grid) == bytes;
     } catch (const Failure&) {
@@ -191,12 +188,22 @@ bool WritesBackTheSame(const std::string& bytes)
     }
 }
 
-void SetAside(const std::string& path, const std::string& bytes)
+// Keeps the bytes under the first free damaged-store name and answers that name. A copy kept before with the
+// very same bytes is the one kept: the same damaged store is never kept twice.
+std::string SetAside(const std::string& path, const std::string& bytes)
 {
     constexpr int kAttempts = 100;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        if (CreateNewFile(DamagedStoreName(path, attempt), bytes)) {
-            return;
+        const std::string name = DamagedStoreName(path, attempt);
+        if (CreateNewFile(name, bytes)) {
+            return name;
+        }
+        try {
+            if (ReadFileIfExists(name) == bytes) {
+                return name;
+            }
+        } catch (const Failure&) {
+            // unreadable: not the same copy, try the next name
         }
     }
     throw Failure("No free name to keep the damaged bookmark list: " + DamagedStoreName(path, kAttempts));
@@ -244,7 +251,7 @@ void SaveBookmarks(const TextGrid& grid, const std::string& path)
     ReplaceFileSafely(path, bytes);
 }
 
-void LoadBookmarks(TextGrid& grid, const std::string& path)
+StoreLoadReport LoadBookmarks(TextGrid& grid, const std::string& path)
 {
     std::optional<std::string> bytes;
     try {
@@ -252,7 +259,22 @@ void LoadBookmarks(TextGrid& grid, const std::string& path)
     } catch (const Failure&) {
         // An unreadable store shows as an empty list; a save will not replace it while it stays unreadable.
     }
-    PlaceRows(grid, bytes ? ReadStoreRows(*bytes) : std::vector<StoreRow>{});
+    StoreRows read = bytes ? ReadStoreRows(*bytes) : StoreRows{};
+    PlaceRows(grid, read.rows);
+    StoreLoadReport report;
+    report.bookmarksRead = static_cast<int>(read.rows.size());
+    report.beyondLimit = read.beyondLimit;
+    report.damaged = bytes && !bytes->empty() && !WritesBackTheSame(*bytes);
+    return report;
+}
+
+std::string KeepDamagedStore(const std::string& path)
+{
+    const std::optional<std::string> bytes = ReadFileIfExists(path);
+    if (!bytes) {
+        throw Failure("The bookmark file is gone: " + path);
+    }
+    return SetAside(path, *bytes);
 }
 
 std::string DamagedStoreName(const std::string& path, int attempt)

@@ -32,11 +32,22 @@ std::string FormatStore(const TextGrid& grid);
 // had. Throws Failure with a short description when the store is not replaced.
 void SaveBookmarks(const TextGrid& grid, const std::string& path);
 
+struct StoreLoadReport {
+    int bookmarksRead = 0; // the bookmarks now in the list
+    int beyondLimit = 0;   // readable bookmarks after the 32,765 the list holds, not in the list
+    bool damaged = false;  // a save would not give back the file's bytes: something in it was not understood
+};
+
 // Reads the store at path into the grid: five columns, one header row (left as it is), the bookmarks, and
-// the trailing blank row, which is never read from the file. A missing, empty or unreadable store gives no
-// bookmarks. A damaged store gives the bookmarks that can be read (at most 32,765; a cut-short or unclosed
-// last field is taken as far as it goes). Never throws for what the file holds.
-void LoadBookmarks(TextGrid& grid, const std::string& path);
+// the trailing blank row. A missing, empty or unreadable store gives no bookmarks. A damaged store gives
+// every bookmark that can be read, whatever its header line announces (a cut-short or unclosed last field is
+// taken as far as it goes), up to the 32,765 the list holds. Never throws for what the file holds, and
+// writes nothing.
+StoreLoadReport LoadBookmarks(TextGrid& grid, const std::string& path);
+
+// Keeps a copy of the store at path beside it under the first free name from DamagedStoreName (or the name of
+// a copy kept before with the same bytes) and answers that name. Throws Failure when no copy could be made.
+std::string KeepDamagedStore(const std::string& path);
 
 // Where a damaged store is kept: "<path>.damaged" on the first try, then "<path>.damaged-2", "-3", ...
 std::string DamagedStoreName(const std::string& path, int attempt);

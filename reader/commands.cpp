@@ -54,17 +54,18 @@ Command ToolbarCommand(const std::string& key)
     return Command::None;
 }
 
-std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL,
-                                        std::optional<int> selectedIndex, const Configuration& config)
+std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL, std::optional<int> selectedIndex,
+                                        std::optional<int> shownSection, const Configuration& config)
 {
     const bool bookShown = !locationURL || locationURL->find(config.VivodeFileName()) != std::string::npos;
     if (!bookShown) {
         return config.URLSearch() + "?print=1";
     }
-    if (!selectedIndex) {
+    const std::optional<int> section = selectedIndex ? std::optional<int>(*selectedIndex - 1) : shownSection;
+    if (!section) {
         return std::nullopt;
     }
-    return config.URLParam() + std::to_string(*selectedIndex - 1) + "&print=1";
+    return config.URLParam() + std::to_string(*section) + "&print=1";
 }
 
 bool AsksToPrint(const std::string& query)

@@ -37,10 +37,11 @@ Command ToolbarCommand(const std::string& key);
 
 // The address that asks the shown page to print itself, or nullopt when print does nothing.
 // With the book shown (the location holds the book's file name, case-sensitive, or cannot be read), the
-// chapter selected in the tree prints: URLParam + (index - 1) + "&print=1"; with no selection nothing prints.
+// chapter selected in the tree prints: URLParam + (index - 1) + "&print=1"; with no selection (at start) the
+// section shown prints, and with neither nothing prints.
 // With any other page shown, the results page prints: URLSearch + "?print=1".
 std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL, std::optional<int> selectedIndex,
-                                        const Configuration& config);
+                                        std::optional<int> shownSection, const Configuration& config);
 
 // Whether a query asks the page to print itself: one of its parameters is exactly "print=1".
 // "section=5&print=1" -> true; "print=10", "reprint=1", "section=1" -> false.

@@ -10,14 +10,17 @@
 #include "core/skip_on_failure.h"
 #include "core/twips.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/window_keys.h"
 #include "core/ui/window_placement.h"
 #include "resources/resource_names.h"
 #include "screens/about_text.h"
+#include "screens/fit_label.h"
 
 frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
+    KeepOwnerShortcutsOut(this);
     createControls();
     Form_Load();
 }
@@ -41,7 +44,6 @@ void frmAbout::createControls()
     QPalette black = lblVersion_->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     lblVersion_->setPalette(black);
-    // The text is wider than its box: the box shows what fits, and the whole text is there for screen readers.
     lblVersion_->setWordWrap(false);
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -60,5 +62,7 @@ void frmAbout::Form_Load()
         const QString text = ToQt(AboutVersionText(facts.MajorVersion(), facts.MinorVersion(), facts.Revision()));
         lblVersion_->setText(text);
         lblVersion_->setAccessibleName(text);
+        // The designed box is narrower than the text: it grows to the whole text, within the logo.
+        FitLabelToText(lblVersion_, width() - 4);
     });
 }

@@ -1,5 +1,7 @@
 #include "screens/frm_intro.h"
 
+#include "screens/fit_label.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -81,7 +83,10 @@ void frmIntro::Form_Load()
 {
     SkipOnFailure([&] { steps_ = 0; });
     SkipOnFailure([&] { Timer1_->setInterval(EffectiveTimerInterval(1)); });
-    SkipOnFailure([&] { lblVersion_->setText(ToQt(ProgramVersionText())); });
+    SkipOnFailure([&] {
+        lblVersion_->setText(ToQt(ProgramVersionText()));
+        FitLabelToText(lblVersion_, width() - 4); // the whole text, clear of the logo's edge
+    });
     SkipOnFailure([] { ThePlatform().yielder->Yield(); });
     SkipOnFailure([&] { reader_ = loadReader_(); });
     SkipOnFailure([] { ThePlatform().yielder->Yield(); });

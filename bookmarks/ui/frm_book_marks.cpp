@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -16,17 +17,12 @@
 #include "core/date_text.h"
 #include "core/platform.h"
 #include "core/skip_on_failure.h"
-#include "core/ui/document_view_host.h"
+#include "core/twips.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/window_keys.h"
 #include "core/ui/window_placement.h"
-#include "reader/contents_table.h"
-#include "reader/layout.h"
-#include "reader/ui/contents_tree.h"
-#include "reader/ui/frm_main.h"
-#include "reader/ui/reader_status_bar.h"
 
 namespace {
-
 
 constexpr int kClientWidth = 9240, kClientHeight = 4065;
 
@@ -42,16 +38,19 @@ QFont DesignedFont(const QFont& base)
     return font;
 }
 
-void ShowStop(const std::string& text)
+// A message over the window; the window has the focus again afterwards (a window manager may hand it to
+// the reader window once the message closes).
+void ShowStop(QWidget* window, const std::string& text)
 {
     SkipOnFailure([&] { ShowMessage(text, MessageIcon::Critical); });
+    window->activateWindow();
 }
 
 } // namespace
 
-frmBookMarks::frmBookMarks(frmMain* owner)
+frmBookMarks::frmBookMarks(ReaderLink& reader, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      owner_(owner)
+      reader_(reader)
 {
     setObjectName(QStringLiteral("frmBookMarks"));
     setWindowTitle(QStringLiteral("Manage Bookmarks"));
@@ -59,6 +58,7 @@ frmBookMarks::frmBookMarks(frmMain* owner)
     setModal(false);
     setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
     setFont(DesignedFont(font()));
+    KeepOwnerShortcutsOut(this);
     createControls();
     Form_Load();
 }
@@ -106,8 +106,8 @@ void frmBookMarks::createControls()
     GridBookmarks_ = new TextGridView(2, kBookmarkColumns, Frame2_);
     GridBookmarks_->setObjectName(QStringLiteral("GridBookmarks"));
     GridBookmarks_->setAccessibleName(QStringLiteral("Your Bookmarks"));
-    GridBookmarks_->setAccessibleDescription(
-        QStringLiteral("Date, title and comment of each bookmark; a double-click or Go to Bookmark (Alt+G) opens the chosen one"));
+    GridBookmarks_->setAccessibleDescription(QStringLiteral(
+        "Date, title and comment of each bookmark; a double-click or Go to Bookmark (Alt+G) opens the chosen one"));
     GridBookmarks_->setGeometry(TwipsRect(120, 720, 8775, 2175));
 
     // The two buttons belong to the window and lie over the frame's upper band, so they come after it.
@@ -134,7 +134,31 @@ void frmBookMarks::createControls()
 void frmBookMarks::Form_Load()
 {
     SkipOnFailure([&] { FormatBookmarkGrid(Grid()); });
-    LoadBookmarks();
+    const StoreLoadReport report = LoadBookmarks();
+    if (report.damaged || report.beyondLimit > 0) {
+        // Told once the window is active, so that the message stands above it and the focus comes back here.
+        untold_ = report;
+    }
+}
+
+void frmBookMarks::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && untold_) {
+        const StoreLoadReport report = *untold_;
+        untold_.reset();
+        QMetaObject::invokeMethod(
+            this, [this, report] { TellDamagedStore(report); }, Qt::QueuedConnection);
+    }
+}
+
+void frmBookMarks::TellDamagedStore(const StoreLoadReport& report)
+{
+    std::string keptAs;
+    SkipOnFailure([&] { keptAs = KeepDamagedStore(Config().Bookmarks()); });
+    if (const std::optional<std::string> message = DamagedStoreMessage(report, Config().Bookmarks(), keptAs)) {
+        ShowStop(this, *message);
+    }
 }
 
 bool frmBookMarks::SaveBookmarks()
@@ -148,14 +172,16 @@ bool frmBookMarks::SaveBookmarks()
     }
 }
 
-void frmBookMarks::LoadBookmarks()
+StoreLoadReport frmBookMarks::LoadBookmarks()
 {
-    SkipOnFailure([&] { ::LoadBookmarks(Grid(), Config().Bookmarks()); });
+    StoreLoadReport report;
+    SkipOnFailure([&] { report = ::LoadBookmarks(Grid(), Config().Bookmarks()); });
+    return report;
 }
 
 void frmBookMarks::cmdBookmarkAdd_Click()
 {
-    if (adding_ || !owner_) {
+    if (adding_) {
         return;
     }
     adding_ = true;
@@ -166,37 +192,34 @@ void frmBookMarks::cmdBookmarkAdd_Click()
         }
     });
 
-    std::optional<int> nodeIndex;
-    SkipOnFailure([&] {
-        if (const QTreeWidgetItem* node = owner_->tvContents()->SelectedItem()) {
-            nodeIndex = ContentsTree::Index(node);
-        }
-    });
-    if (!CanBookmarkNode(nodeIndex)) {
-        ShowStop(kChooseSectionMessage);
+    // What the reader shows now: the section of its page and that section's title in the contents.
+    PageShown shown;
+    SkipOnFailure([&] { shown = reader_.Shown(); });
+    if (const std::optional<std::string> refusal = AddRefusal(shown)) {
+        ShowStop(this, *refusal);
         return;
     }
     const std::string comment = FromQt(txtComment_->text());
     if (const std::optional<std::string> refusal = CommentRefusal(comment)) {
-        ShowStop(*refusal);
+        ShowStop(this, *refusal);
         return;
     }
     if (BookmarkListFull(Grid())) {
-        ShowStop(kBookmarkListFullMessage);
+        ShowStop(this, kBookmarkListFullMessage);
         return;
     }
 
+    // The offset comes from the page through a nested wait, in which this window or the reader may close.
+    std::optional<int> scrollTop;
+    SkipOnFailure([&] { scrollTop = reader_.ScrollTop(); });
+    if (!alive) {
+        return;
+    }
     NewBookmark bookmark;
     bookmark.comment = comment;
     SkipOnFailure([&] { bookmark.date = BookmarkDateText(ThePlatform().clock->Now()); });
-    SkipOnFailure([&] { bookmark.title = FromQt(owner_->StatusBar1()->PanelText(3)); });
-    // The offset comes from the page through a nested wait, in which this window or the reader may close.
-    std::optional<int> scrollTop;
-    SkipOnFailure([&] { scrollTop = owner_->ie()->ScrollTop(); });
-    if (!alive || !owner_) {
-        return;
-    }
-    bookmark.location = LocationText(SectionOfNode(*nodeIndex), scrollTop);
+    bookmark.title = *shown.title;
+    bookmark.location = LocationText(*shown.section, scrollTop);
 
     SkipOnFailure([&] { AddBookmarkRow(Grid(), bookmark); });
     txtComment_->clear();
@@ -209,7 +232,7 @@ void frmBookMarks::cmdBookmarkAdd_Click()
 
 void frmBookMarks::cmdGo2Bookmark_Click()
 {
-    if (opening_ || !owner_) {
+    if (opening_) {
         return;
     }
     std::string location;
@@ -220,17 +243,17 @@ void frmBookMarks::cmdGo2Bookmark_Click()
     std::optional<std::string> address;
     SkipOnFailure([&] { address = BookmarkAddress(Config().URLParam(), location); });
     if (!address) {
-        ShowStop(kChooseValidBookmarkMessage);
+        ShowStop(this, kChooseValidBookmarkMessage);
         return;
     }
     opening_ = true;
     const QPointer<frmBookMarks> alive(this);
     SkipOnFailure([] { ThePlatform().yielder->Yield(); });
-    if (!alive || !owner_) {
+    if (!alive) {
         return;
     }
     opening_ = false;
-    SkipOnFailure([&] { owner_->ie()->Navigate(*address); });
+    SkipOnFailure([&] { reader_.NavigateTo(*address); });
     close();
 }
 
@@ -258,15 +281,22 @@ void frmBookMarks::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Enter in the list opens the chosen bookmark, as Go to; elsewhere it is the default button's (Add).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && GridBookmarks_->hasFocus()) {
+        event->accept();
+        cmdGo2Bookmark_Click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 
 void frmBookMarks::showEvent(QShowEvent* event)
 {
     // Centred on the reader window from its real frame: Qt's own placement of dialogs guesses the frame.
-    if (!placed_ && owner_) {
+    if (!placed_ && parentWidget() != nullptr) {
         placed_ = true;
-        MoveCentredOn(this, owner_->frameGeometry());
+        MoveCentredOn(this, parentWidget()->frameGeometry());
     }
     QDialog::showEvent(event);
 }

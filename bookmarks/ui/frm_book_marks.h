@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <optional>
 
+#include "bookmarks/bookmark_store.h"
 #include "core/configuration.h"
+#include "core/reader_link.h"
 
 class QGroupBox;
 class QLabel;
@@ -11,17 +13,17 @@ class QLineEdit;
 class QPushButton;
 class TextGrid;
 class TextGridView;
-class frmMain;
 
 // "Manage Bookmarks": adds a bookmark for the place the reader window shows, opens one, deletes one. A
 // fixed-size tool window owned by the reader window and centred on it; closing it (its close box, or Go to)
 // deletes it, so the next one made runs Form_Load and reads the store again. Creating it runs Form_Load.
 // A dialog only so that Enter reaches the default button; it is shown modeless and Esc does not close it.
+// It reaches the reader only through ReaderLink, which must outlive it (the owner does).
 class frmBookMarks final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmBookMarks)
 public:
-    explicit frmBookMarks(frmMain* owner);
+    frmBookMarks(ReaderLink& reader, QWidget* owner);
 
     QGroupBox* Frame1() const { return Frame1_; }
     QLabel* Label1() const { return Label1_; }
@@ -41,6 +43,7 @@ public:
     void cmdDelBookmark_Click();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -49,9 +52,10 @@ private:
     void createControls();
     // The store routines of the window: a failed save is reported and answers false.
     bool SaveBookmarks();
-    void LoadBookmarks();
+    StoreLoadReport LoadBookmarks();
+    void TellDamagedStore(const StoreLoadReport& report);
 
-    QPointer<frmMain> owner_;
+    ReaderLink& reader_;
     QGroupBox* Frame1_ = nullptr;
     QLabel* Label1_ = nullptr;
     QLineEdit* txtComment_ = nullptr;
@@ -64,4 +68,5 @@ private:
     bool adding_ = false;  // Add waits for the page's scroll offset: a second Add meanwhile is dropped
     bool opening_ = false; // Go to lets events run once before it navigates
     bool placed_ = false;
+    std::optional<StoreLoadReport> untold_; // a damaged store, told when the window is first active
 };

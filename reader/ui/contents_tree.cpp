@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 constexpr int kIndexRole = Qt::UserRole + 1;
@@ -60,4 +61,54 @@ void ContentsTree::keyPressEvent(QKeyEvent* event)
     if (after != nullptr && after != before && after->isSelected()) {
         Q_EMIT nodeClicked(after);
     }
+}
+
+namespace {
+
+// A press that may change the selection: the left button on a node, or on its expand sign.
+bool Chooses(const QTreeWidget* tree, const QMouseEvent* event)
+{
+    return event->button() == Qt::LeftButton && tree->itemAt(event->position().toPoint()) != nullptr;
+}
+
+} // namespace
+
+void ContentsTree::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : nullptr;
+    if (!Chooses(this, event)) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void ContentsTree::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A release away from the node pressed (the button held while moving) chooses nothing.
+    if (!Chooses(this, event) || itemAt(event->position().toPoint()) != pressed_) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void ContentsTree::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!Chooses(this, event)) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void ContentsTree::mouseMoveEvent(QMouseEvent* event)
+{
+    // A drag with the button held never moves the selection off the node chosen.
+    if (event->buttons() != Qt::NoButton) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseMoveEvent(event);
 }

@@ -2,7 +2,9 @@
 #include <QTreeWidget>
 
 // The contents tree. nodeClicked fires when the user chooses a node: a mouse click on it, or a keyboard move
-// onto it. The focus arriving in the tree, or the program selecting a node, chooses nothing.
+// onto it. The focus arriving in the tree, or the program selecting a node, chooses nothing. Only the left
+// button chooses, and only on a node: another button, or a click on the tree's empty part, leaves the
+// selection as it is.
 class ContentsTree final : public QTreeWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ContentsTree)
@@ -25,4 +27,11 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QTreeWidgetItem* pressed_ = nullptr; // the node under the last left press
 };

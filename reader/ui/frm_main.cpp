@@ -15,6 +15,7 @@
 #include "core/ui/window_placement.h"
 #include "reader/contents_table.h"
 #include "reader/layout.h"
+#include "reader/shown_page.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/reader_status_bar.h"
 #include "reader/ui/web_document_view.h"
@@ -29,8 +30,7 @@ constexpr int kClientWidth = 10980, kClientHeight = 7560;
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView, ReaderWindowFactories windows)
-    : QMainWindow(parent), factories_(std::move(windows))
+frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("The Vivode Raruvazudu, Vodiduva (Revised by Doduvi)"));
@@ -41,7 +41,7 @@ frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView, ReaderWin
     Form_Load();
 }
 
-const Configuration& frmMain::Config()
+const Configuration& frmMain::Config() const
 {
     if (!config_) {
         config_.emplace();
@@ -78,6 +78,7 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
     setTabOrder(StatusBar1_, Toolbar1_);
 
     connect(tvContents_, &ContentsTree::nodeClicked, this, &frmMain::tvContents_NodeClick);
+    connect(ie_, &DocumentViewHost::shownUrlChanged, this, &frmMain::NoteShownUrl);
     client_->installEventFilter(this);
 }
 
@@ -91,11 +92,12 @@ void frmMain::Form_Load()
             titles = SplitChapterTitles(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         }
     });
-    SkipOnFailure([&] { ie_->Navigate(Config().URLParam() + "0"); });
+    SkipOnFailure([&] { NavigateTo(Config().URLParam() + "0"); });
     SkipOnFailure([&] { StatusBar1_->SetTitle(QStringLiteral("The Vivode Raruvazudu")); });
 
     QHash<QString, QTreeWidgetItem*> byKey;
-    for (const ContentsNode& node : BuildContentsTable(titles)) {
+    contents_ = BuildContentsTable(titles);
+    for (const ContentsNode& node : contents_) {
         SkipOnFailure([&] {
             QTreeWidgetItem* parentItem = byKey.value(ToQt(node.parentKey));
             auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tvContents_);
@@ -114,8 +116,33 @@ void frmMain::tvContents_NodeClick(QTreeWidgetItem* node)
 {
     int section = 0;
     SkipOnFailure([&] { section = SectionOfNode(ContentsTree::Index(node)); });
-    SkipOnFailure([&] { ie_->Navigate(Config().URLParam() + std::to_string(section)); });
+    SkipOnFailure([&] { NavigateTo(Config().URLParam() + std::to_string(section)); });
     SkipOnFailure([&] { StatusBar1_->SetTitle(node->text(0)); });
+}
+
+void frmMain::NavigateTo(const std::string& address)
+{
+    // Known at once, before the view has begun to load: an Add right after Go to records the bookmark's page.
+    const AddressParts parts = PartsOfAddress(address);
+    shownFile_ = parts.fileName;
+    shownQuery_ = parts.query;
+    ie_->Navigate(address);
+}
+
+void frmMain::NoteShownUrl(const QUrl& url)
+{
+    shownFile_ = FromQt(url.fileName());
+    shownQuery_ = FromQt(url.query(QUrl::FullyDecoded));
+}
+
+PageShown frmMain::Shown() const
+{
+    return ShownPageOf(shownFile_, shownQuery_, contents_, Config());
+}
+
+std::optional<int> frmMain::ScrollTop()
+{
+    return ie_->ScrollTop();
 }
 
 void frmMain::dockBars()

@@ -5,39 +5,34 @@
 #include <optional>
 
 #include "core/configuration.h"
+#include "core/reader_link.h"
 #include "reader/commands.h"
+#include "reader/contents_table.h"
 
 class ContentsTree;
 class DocumentViewHost;
 class QToolBar;
 class QTreeWidgetItem;
+class QUrl;
 class ReaderStatusBar;
-class frmMain;
 
 // Makes the reader's document view; tests pass a recording fake.
 using DocumentViewFactory = std::function<DocumentViewHost*(QWidget* parent)>;
 
-// Loads the windows that the commands open, owned by the reader window.
-struct ReaderWindowFactories {
-    std::function<QWidget*(frmMain& owner)> search;
-    std::function<QWidget*(frmMain& owner)> bookmarks;
-    std::function<QWidget*(frmMain& owner)> about;
-};
-
 // The reader window: menus, toolbar, contents tree, document view and status bar. Creating it runs its load:
-// the tree is built and section 0 of the book is requested.
-class frmMain final : public QMainWindow {
+// the tree is built and section 0 of the book is requested. The search, bookmark and about windows it opens
+// are its own; the first two reach it through ReaderLink.
+class frmMain final : public QMainWindow, public ReaderLink {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmMain)
 public:
-    explicit frmMain(QWidget* parent = nullptr, const DocumentViewFactory& makeView = {},
-                     ReaderWindowFactories windows = {});
+    explicit frmMain(QWidget* parent = nullptr, const DocumentViewFactory& makeView = {});
 
     ContentsTree* tvContents() const { return tvContents_; }
     DocumentViewHost* ie() const { return ie_; }
     ReaderStatusBar* StatusBar1() const { return StatusBar1_; }
     QToolBar* Toolbar1() const { return Toolbar1_; }
-    const Configuration& Config();
+    const Configuration& Config() const;
 
     // The windows the commands opened, while they are loaded.
     QWidget* SearchWindow() const { return search_; }
@@ -49,6 +44,11 @@ public:
     void tvContents_NodeClick(QTreeWidgetItem* node);
     void Toolbar1_ButtonClick(const QString& key);
     void RunCommand(Command command);
+
+    // ReaderLink: what the search and bookmark windows do with the reader.
+    void NavigateTo(const std::string& address) override;
+    PageShown Shown() const override;
+    std::optional<int> ScrollTop() override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -68,15 +68,18 @@ private:
     void PrintPreview();
     void Feedback();
     void Exit();
-    void showOwnedWindow(QPointer<QWidget>& window, const std::function<QWidget*(frmMain&)>& load);
+    void showOwnedWindow(QPointer<QWidget>& window, const std::function<QWidget*()>& load);
+    void NoteShownUrl(const QUrl& url);
 
     QWidget* client_ = nullptr;
     QToolBar* Toolbar1_ = nullptr;
     ContentsTree* tvContents_ = nullptr;
     DocumentViewHost* ie_ = nullptr;
     ReaderStatusBar* StatusBar1_ = nullptr;
-    std::optional<Configuration> config_;
-    ReaderWindowFactories factories_;
+    mutable std::optional<Configuration> config_; // made on first use
+    std::vector<ContentsNode> contents_;          // the tree as built: titles of the sections shown
+    std::string shownFile_;                       // file name and query of the page the view shows
+    std::string shownQuery_;
     QPointer<QWidget> search_;
     QPointer<QWidget> bookmarks_;
     QPointer<QWidget> about_;

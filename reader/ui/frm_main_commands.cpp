@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "bookmarks/ui/frm_book_marks.h"
 #include "core/platform.h"
 #include "core/skip_on_failure.h"
 #include "core/twips.h"
@@ -17,6 +18,8 @@
 #include "reader/ui/frm_main.h"
 #include "reader/ui/web_document_view.h"
 #include "resources/resource_names.h"
+#include "screens/frm_about.h"
+#include "search/ui/frm_search.h"
 
 namespace {
 
@@ -38,7 +41,8 @@ void frmMain::createMenus()
             action->setObjectName(ToQt(item.name));
             if (!item.shortcut.empty()) {
                 action->setShortcut(QKeySequence(ToQt(item.shortcut)));
-                action->setShortcutContext(Qt::ApplicationShortcut);
+                // The reader window's keys: Ctrl+B typed in the search window is not a command there.
+                action->setShortcutContext(Qt::WindowShortcut);
             }
             if (item.command != Command::None) {
                 const Command command = item.command;
@@ -97,13 +101,13 @@ void frmMain::RunCommand(Command command)
         Exit();
         break;
     case Command::Search:
-        showOwnedWindow(search_, factories_.search);
+        showOwnedWindow(search_, [this] { return new frmSearch(*this, this); });
         break;
     case Command::Bookmark:
-        showOwnedWindow(bookmarks_, factories_.bookmarks);
+        showOwnedWindow(bookmarks_, [this] { return new frmBookMarks(*this, this); });
         break;
     case Command::About:
-        showOwnedWindow(about_, factories_.about);
+        showOwnedWindow(about_, [this] { return new frmAbout(this); });
         break;
     case Command::Feedback:
         Feedback();
@@ -113,13 +117,10 @@ void frmMain::RunCommand(Command command)
     }
 }
 
-void frmMain::showOwnedWindow(QPointer<QWidget>& window, const std::function<QWidget*(frmMain&)>& load)
+void frmMain::showOwnedWindow(QPointer<QWidget>& window, const std::function<QWidget*()>& load)
 {
     if (window.isNull()) {
-        if (!load) {
-            return;
-        }
-        window = load(*this);
+        window = load();
         if (window.isNull()) {
             return;
         }
@@ -137,8 +138,8 @@ void frmMain::PrintCurrentPage()
     if (QTreeWidgetItem* selected = tvContents_->SelectedItem()) {
         selectedIndex = ContentsTree::Index(selected);
     }
-    if (const auto address = PrintAddress(location, selectedIndex, Config())) {
-        ie_->Navigate(*address);
+    if (const auto address = PrintAddress(location, selectedIndex, Shown().section, Config())) {
+        NavigateTo(*address);
     }
 }
 

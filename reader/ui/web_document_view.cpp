@@ -20,6 +20,7 @@
 #include "reader/commands.h"
 #include "reader/ui/local_only_page.h"
 #include "reader/ui/page_printer.h"
+#include "reader/ui/page_context_menu.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     view_->setObjectName(QStringLiteral("ieEngine"));
     view_->installEventFilter(this);
     setFocusProxy(view_);
+    connect(view_, &QWebEngineView::urlChanged, this, &DocumentViewHost::shownUrlChanged);
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowPageContextMenu(view_, at); });
     printer_ = new PagePrinter(view_->page()->profile(), this);
     connect(view_, &QWebEngineView::printRequested, this,
             [this] { printer_->answer(view_->page(), PagePrinter::Answer::Dialog); });

@@ -12,10 +12,9 @@
 #include "core/platform.h"
 #include "core/skip_on_failure.h"
 #include "core/twips.h"
-#include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/window_keys.h"
 #include "core/ui/window_placement.h"
-#include "reader/ui/frm_main.h"
 #include "resources/resource_names.h"
 #include "search/search_keyword.h"
 #include "search/search_run.h"
@@ -34,14 +33,15 @@ QFont DesignedFont(qreal pointSize)
 
 } // namespace
 
-frmSearch::frmSearch(frmMain* owner)
+frmSearch::frmSearch(ReaderLink& reader, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
-      owner_(owner)
+      reader_(reader)
 {
     setObjectName(QStringLiteral("frmSearch"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    KeepOwnerShortcutsOut(this);
     createControls();
     Form_Load();
 }
@@ -104,8 +104,8 @@ void frmSearch::Form_Load()
 void frmSearch::chkPastResults_Click()
 {
     SkipOnFailure([&] {
-        if (chkPastResults_->isChecked() && owner_ != nullptr) {
-            owner_->ie()->Navigate(Config().URLSearch());
+        if (chkPastResults_->isChecked()) {
+            reader_.NavigateTo(Config().URLSearch());
         }
     });
 }
@@ -130,9 +130,7 @@ void frmSearch::cmdSearch_Click()
         if (!ScanAndWrite(keyword, files)) {
             return; // stopped: this window is closing or gone
         }
-        if (owner_ != nullptr) {
-            owner_->ie()->Navigate(files.resultsPage);
-        }
+        reader_.NavigateTo(files.resultsPage);
         close();
         return;
     } catch (const std::exception& caught) {
@@ -218,9 +216,9 @@ void frmSearch::keyPressEvent(QKeyEvent* event)
 
 void frmSearch::showEvent(QShowEvent* event)
 {
-    if (!placed_ && owner_ != nullptr) {
+    if (!placed_ && parentWidget() != nullptr) {
         placed_ = true;
-        MoveCentredOn(this, owner_->frameGeometry());
+        MoveCentredOn(this, parentWidget()->frameGeometry());
     }
     QDialog::showEvent(event);
 }

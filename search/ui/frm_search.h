@@ -5,22 +5,23 @@
 #include <string>
 
 #include "core/configuration.h"
+#include "core/reader_link.h"
 #include "search/book_scan.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class frmMain;
 
 // The search window: the user types a keyword and presses Search; the results page then shows in the
 // reader window's view and this window closes. A dialog owned by the reader window (not in the taskbar),
-// modeless; closing it unloads it, so the next one starts from the designer settings again.
+// modeless; closing it unloads it, so the next one starts from the designer settings again. It reaches the
+// reader only through ReaderLink, which must outlive it (the owner does).
 class frmSearch final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmSearch)
 public:
-    explicit frmSearch(frmMain* owner);
+    frmSearch(ReaderLink& reader, QWidget* owner);
     ~frmSearch() override;
 
     QGroupBox* FrameSearch() const { return FrameSearch_; }
@@ -45,7 +46,7 @@ private:
     void BeginScan();
     void EndScan();
 
-    frmMain* owner_;
+    ReaderLink& reader_;
     QGroupBox* FrameSearch_ = nullptr;
     QLineEdit* txtSearch_ = nullptr;
     QPushButton* cmdSearch_ = nullptr;

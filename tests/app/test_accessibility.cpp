@@ -50,8 +50,8 @@ private Q_SLOTS:
         frmMain reader(nullptr, [](QWidget* parent) { return new FakeDocumentView(parent); });
         reader.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reader));
-        auto* search = new frmSearch(&reader);
-        auto* bookmarks = new frmBookMarks(&reader);
+        auto* search = new frmSearch(reader, &reader);
+        auto* bookmarks = new frmBookMarks(reader, &reader);
         auto* about = new frmAbout(&reader);
         for (QWidget* window : QList<QWidget*>{&reader, search, bookmarks, about}) {
             window->show();

@@ -24,10 +24,7 @@ private Q_SLOTS:
         big.targetBytes = std::size_t{48} << 20;
         WriteBytes(platform.dataFolder() + "VivodeRaruvazudu.htm", GenerateBook(big));
 
-        ReaderWindowFactories windows;
-        windows.search = [](frmMain& owner) -> QWidget* { return new frmSearch(&owner); };
-        windows.bookmarks = [](frmMain& owner) -> QWidget* { return new frmBookMarks(&owner); };
-        frmMain reader(nullptr, [](QWidget* parent) { return new FakeDocumentView(parent); }, windows);
+        frmMain reader(nullptr, [](QWidget* parent) { return new FakeDocumentView(parent); });
         reader.show();
         reader.findChild<QAction*>(QStringLiteral("mBookmark"))->trigger();
         reader.findChild<QAction*>(QStringLiteral("mSearch"))->trigger();

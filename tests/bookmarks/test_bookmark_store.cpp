@@ -112,16 +112,25 @@ private Q_SLOTS:
         QTest::newRow("one bookmark") << kOneBookmarkStore << Rows{kOneBookmarkRow} << false;
         QTest::newRow("R = 1") << kEmptyStore << Rows{} << false;
         QTest::newRow("empty file") << std::string() << Rows{} << false;
-        QTest::newRow("R = 1 with a row after it") << "1,4\r\n" + row1 + "2\r\n" + kBlankLine << Rows{} << true;
+        QTest::newRow("R = 1 with a row after it")
+            << "1,4\r\n" + row1 + "2\r\n" + kBlankLine << Rows{kOneBookmarkRow} << true;
+        QTest::newRow("R smaller than the rows present")
+            << "2,4\r\n" + row1 + "2\r\n" + kOneBookmarkLine + "3\r\n" + kBlankLine
+            << Rows{kOneBookmarkRow, "2|6/12/2026 8:5|Some title|my note|7;1250"} << true;
+        QTest::newRow("C = 7") << "2,7\r\n" + row1 + "2\r\n" + kBlankLine << Rows{kOneBookmarkRow} << true;
+        QTest::newRow("a row without its number line")
+            << "3,4\r\n" + row1 + kOneBookmarkLine + "3\r\n" + kBlankLine
+            << Rows{kOneBookmarkRow, "2|6/12/2026 8:5|Some title|my note|7;1250"} << true;
         QTest::newRow("garbage") << std::string("\x01\xFFgarbage,\0\"x", 13) << Rows{} << true;
-        QTest::newRow("header does not parse") << "two,four\r\n" + row1 + "2\r\n" + kBlankLine << Rows{} << true;
+        QTest::newRow("header does not parse")
+            << "two,four\r\n" + row1 + "2\r\n" + kBlankLine << Rows{kOneBookmarkRow} << true;
         QTest::newRow("no header line end") << std::string("2") << Rows{} << true;
         QTest::newRow("R = 0") << "0,4\r\n" + row1 + "2\r\n" + kBlankLine << Rows{kOneBookmarkRow} << true;
         QTest::newRow("negative R") << "-7,4\r\n" + row1 + "2\r\n" + kBlankLine << Rows{kOneBookmarkRow} << true;
         QTest::newRow("R over the limit")
             << "32767,4\r\n" + row1 + "2\r\n" + kBlankLine << Rows{kOneBookmarkRow} << true;
         QTest::newRow("huge R") << "99999999999999999999,4\r\n" + row1 << Rows{kOneBookmarkRow} << true;
-        QTest::newRow("C = 0") << "2,0\r\n" + row1 + "2\r\n" + kBlankLine << Rows{} << true;
+        QTest::newRow("C = 0") << "2,0\r\n" + row1 + "2\r\n" + kBlankLine << Rows{kOneBookmarkRow} << true;
         QTest::newRow("C = 2") << std::string("2,2\r\n1\r\n\"d\",\"t\",\"\"\r\n2\r\n\"\",\"\",\"\"\r\n")
                                << Rows{"1|d|t||"} << true;
         QTest::newRow("huge C") << "2,2000000000\r\n" + row1 + "2\r\n" + kBlankLine
@@ -138,10 +147,10 @@ private Q_SLOTS:
             << "2, 4\r\n 1\r\n \"a\", \"b\",\"c\",  \"1;2\",\"\"\r\n2\r\n" + kBlankLine << Rows{"1|a|b|c|1;2"} << true;
         // Found by fuzzing: a quote inside an unquoted field must not reach the next save.
         QTest::newRow("quote inside an unquoted field")
-            << "2,4\r\n1\r\n\"d\",t\"my note\",\"c\",\"7;5\",\"\"\r\n2\r\n" + kBlankLine
-            << Rows{"1|d|tmy note|c|7;5"} << true;
-        QTest::newRow("trailing blank row not blank") << "2,4\r\n" + row1 + "2\r\n\"lost?\",\"\",\"\",\"\",\"\"\r\n"
-                                                      << Rows{kOneBookmarkRow} << true;
+            << "2,4\r\n1\r\n\"d\",t\"my note\",\"c\",\"7;5\",\"\"\r\n2\r\n" + kBlankLine << Rows{"1|d|tmy note|c|7;5"}
+            << true;
+        QTest::newRow("trailing blank row not blank") << "2,4\r\n" + row1 + "2\r\n\"kept\",\"\",\"\",\"\",\"\"\r\n"
+                                                      << Rows{kOneBookmarkRow, "2|kept|||"} << true;
     }
     void storesLoadAndDamagedOnesAreSetAside()
     {
@@ -151,8 +160,15 @@ private Q_SLOTS:
         WriteBytes(Path(), bytes);
         TextGrid grid(2, kBookmarkColumns);
         FormatBookmarkGrid(grid);
-        LoadBookmarks(grid, Path());
+        const StoreLoadReport report = LoadBookmarks(grid, Path());
         QCOMPARE(BookmarkRows(grid), rows);
+        QCOMPARE(report.damaged, setAside);
+        QCOMPARE(report.bookmarksRead, int(rows.size()));
+        QCOMPARE(report.beyondLimit, 0);
+        if (setAside) {
+            // Kept now, as the window does when it tells; the save below keeps no second copy.
+            QCOMPARE(KeepDamagedStore(Path()), DamagedStoreName(Path(), 1));
+        }
 
         AddBookmarkRow(grid, {"7/12/2026 9:0", "New", "added", "3;40"});
         SaveBookmarks(grid, Path());
@@ -198,6 +214,21 @@ private Q_SLOTS:
         AddBookmarkRow(grid, {"d", "t", "c", "1;1"});
         QVERIFY_THROWS_EXCEPTION(Failure, SaveBookmarks(grid, Path()));
         QCOMPARE(ReadBytes(Path()), full);
+
+        // A store with more rows than the list holds loads the first 32,765 and counts the rest.
+        WriteBytes(Path(), LargeStore(kMaxBookmarks + 2));
+        const StoreLoadReport report = LoadBookmarks(grid, Path());
+        QCOMPARE(grid.Rows(), kMaxBookmarks + 2);
+        QCOMPARE(report.bookmarksRead, kMaxBookmarks);
+        QCOMPARE(report.beyondLimit, 2);
+        QVERIFY(report.damaged);
+        const std::optional<std::string> message = DamagedStoreMessage(report, Path(), Path() + ".damaged");
+        QVERIFY(message);
+        QCOMPARE(*message, "The bookmark file " + Path() +
+                               " holds more bookmarks than the list can: 32765 "
+                               "bookmarks were read and are shown.\r\n2 more bookmarks could not be shown: the list "
+                               "holds at most 32765.\r\nThe file as it was is kept as " +
+                               Path() + ".damaged.");
     }
 
     // A save that cannot finish leaves every file as it was, and says why.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,62 +13,39 @@
 
 #include "bookmarks/ui/frm_book_marks.h"
 #include "bookmarks/ui/text_grid_view.h"
-#include "reader/ui/contents_tree.h"
-#include "reader/ui/frm_main.h"
-#include "reader/ui/reader_status_bar.h"
 #include "tests/bookmarks/bookmark_lists.h"
 #include "tests/bookmarks/file_size_limit.h"
-#include "tests/support/fake_document_view.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/fake_reader_link.h"
 
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
-// A view whose ScrollTop lets the test act while the bookmark window waits for the offset.
-class WaitingView final : public DocumentViewHost {
-    Q_OBJECT
-public:
-    using DocumentViewHost::DocumentViewHost;
-    void Navigate(const std::string&) override {}
-    bool Navigate(const std::string&, const std::string&) override { return true; }
-    std::string LocationURL() override { return {}; }
-    std::optional<int> ScrollTop() override
-    {
-        if (duringWait) {
-            duringWait();
-        }
-        return 300;
-    }
-    std::function<void()> duringWait;
-};
+// The contents as the reader builds them, for the fake reader's titles: (index 6 is the first chapter).
+const char* const kFirstChapter = "1. The First Chapter";
 
-// The reader window with a fake view, the store in the fake data folder, and an open bookmark window.
+// An owner window with the fake reader behind it, the store in the fake data folder, and an open bookmark
+// window.
 struct Fixture {
     FakePlatform platform{FakePlatform::Data::Empty};
-    FakeDocumentView* view = nullptr;
-    WaitingView* waitingView = nullptr;
-    std::unique_ptr<frmMain> reader;
+    FakeReaderLink reader;
+    std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
     QPointer<frmBookMarks> window;
 
-    explicit Fixture(const std::vector<NewBookmark>& stored = {}, bool waiting = false)
+    explicit Fixture(const std::vector<NewBookmark>& stored = {})
     {
         if (!stored.empty()) {
             SaveBookmarks(ListOf(stored), store());
         }
-        reader = std::make_unique<frmMain>(nullptr, [this, waiting](QWidget* parent) -> DocumentViewHost* {
-            if (waiting) {
-                return waitingView = new WaitingView(parent);
-            }
-            return view = new FakeDocumentView(parent);
-        });
-        reader->show();
+        owner->resize(900, 700);
+        owner->show();
         open();
     }
 
     void open()
     {
-        window = new frmBookMarks(reader.get());
+        window = new frmBookMarks(reader, owner.get());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -76,14 +54,12 @@ struct Fixture {
     std::string urlParam() const { return platform.dataFolder() + "VivodeRaruvazudu.htm?section="; }
     Rows rows() const { return BookmarkRows(window->Grid()); }
 
-    QTreeWidgetItem* node(int index) const { return reader->tvContents()->NodeOfIndex(index); }
-
-    // Picks a contents node as a click does: selected, shown, its text in the title panel.
-    void choose(int index)
+    // The reader shows the section of a contents node, with that node's title.
+    void show(int index)
     {
-        QTreeWidgetItem* picked = node(index);
-        reader->tvContents()->setCurrentItem(picked);
-        reader->tvContents_NodeClick(picked);
+        static const char* const titles[] = {"The Vivode Raruvazudu",        "Introduction", "Prophet Zuvezo",
+                                             "History of the Vivodeic Text", "Chapters",     kFirstChapter};
+        reader.ShowSection(index - 1, std::string(titles[index - 1]));
     }
 
     QPoint rowCentre(int row) const
@@ -111,12 +87,6 @@ struct Fixture {
         }
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowCentre(to));
     }
-
-    // The reader's navigations after its own first one (section 0).
-    std::vector<std::string> navigationsSinceStart() const
-    {
-        return {view->navigations.begin() + 1, view->navigations.end()};
-    }
 };
 
 NewBookmark Bookmark(const std::string& comment, const std::string& location)
@@ -140,13 +110,13 @@ private Q_SLOTS:
         Fixture fixture({Bookmark("note", "7;1250")});
         frmBookMarks* window = fixture.window;
         QCOMPARE(window->windowTitle(), QStringLiteral("Manage Bookmarks"));
-        QCOMPARE(window->parentWidget(), static_cast<QWidget*>(fixture.reader.get()));
+        QCOMPARE(window->parentWidget(), fixture.owner.get());
         QCOMPARE(window->windowType(), Qt::Tool);
         QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(window->minimumSize(), QSize(616, 271));
         QCOMPARE(window->maximumSize(), QSize(616, 271));
         QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
-        QVERIFY((window->frameGeometry().center() - fixture.reader->frameGeometry().center()).manhattanLength() <= 2);
+        QVERIFY((window->frameGeometry().center() - fixture.owner->frameGeometry().center()).manhattanLength() <= 2);
 
         struct Control {
             const char* name;
@@ -223,13 +193,17 @@ private Q_SLOTS:
 
     void addIsRefused_data()
     {
-        QTest::addColumn<int>("nodeIndex"); // 0: no node chosen
+        QTest::addColumn<int>("shown"); // what the reader shows: 0 nothing, -1 section -1, 100 the results
+                                        // page, otherwise a contents node's index
         QTest::addColumn<QString>("comment");
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("message");
         const QString chooseSection = QString::fromUtf8(kChooseSectionMessage);
-        QTest::newRow("no node chosen") << 0 << QStringLiteral("note") << 1 << chooseSection;
-        QTest::newRow("the root") << 1 << QStringLiteral("note") << 1 << chooseSection;
+        QTest::newRow("no page yet") << 0 << QStringLiteral("note") << 1 << chooseSection;
+        QTest::newRow("the opening, section 0") << 1 << QStringLiteral("note") << 1 << chooseSection;
+        QTest::newRow("a section the contents lack") << -1 << QStringLiteral("note") << 1 << chooseSection;
+        QTest::newRow("the results page")
+            << 100 << QStringLiteral("note") << 1 << QString::fromUtf8(kResultsShownMessage);
         QTest::newRow("characters windows-1252 cannot hold")
             << 6 << QStringLiteral("snow \u2603 and \u0645, caf\u00E9 \u2603") << 1
             << QStringLiteral("Bookmark comments can hold only the letters and signs of Western European languages. "
@@ -239,13 +213,17 @@ private Q_SLOTS:
     }
     void addIsRefused()
     {
-        QFETCH(int, nodeIndex);
+        QFETCH(int, shown);
         QFETCH(QString, comment);
         QFETCH(int, stored);
         QFETCH(QString, message);
         Fixture fixture(std::vector<NewBookmark>(static_cast<std::size_t>(stored), Bookmark("old", "3;4")));
-        if (nodeIndex > 0) {
-            fixture.choose(nodeIndex);
+        if (shown == -1) {
+            fixture.reader.ShowSection(-1, std::nullopt);
+        } else if (shown == 100) {
+            fixture.reader.ShowResults();
+        } else if (shown > 0) {
+            fixture.show(shown);
         }
         const std::string storeBefore = ReadBytes(fixture.store());
         const Rows rowsBefore = fixture.rows();
@@ -253,11 +231,11 @@ private Q_SLOTS:
         QTest::mouseClick(fixture.window->cmdBookmarkAdd(), Qt::LeftButton);
 
         QCOMPARE(fixture.platform.messages.shown.size(), std::size_t(1));
-        const ShownMessage& shown = fixture.platform.messages.shown[0];
-        QCOMPARE(QString::fromStdString(shown.text), message);
-        QCOMPARE(shown.icon, MessageIcon::Critical);
-        QCOMPARE(shown.title, std::string(kApplicationTitle));
-        QCOMPARE(shown.buttons, MessageButtons::OK);
+        const ShownMessage& message_ = fixture.platform.messages.shown[0];
+        QCOMPARE(QString::fromStdString(message_.text), message);
+        QCOMPARE(message_.icon, MessageIcon::Critical);
+        QCOMPARE(message_.title, std::string(kApplicationTitle));
+        QCOMPARE(message_.buttons, MessageButtons::OK);
         QCOMPARE(fixture.rows(), rowsBefore);
         QCOMPARE(fixture.window->txtComment()->text(), comment);
         QCOMPARE(ReadBytes(fixture.store()), storeBefore);
@@ -266,9 +244,9 @@ private Q_SLOTS:
     void addAfterAdd()
     {
         Fixture fixture;
-        fixture.choose(6);
-        const std::string title = fixture.node(6)->text(0).toStdString();
-        fixture.view->scrollTop = 1250;
+        fixture.show(6);
+        const std::string title = kFirstChapter;
+        fixture.reader.scrollTop = 1250;
         fixture.window->txtComment()->setText(QStringLiteral("my \"quoted\" note, with; marks \u00BB"));
         QTest::mouseClick(fixture.window->cmdBookmarkAdd(), Qt::LeftButton);
         const std::string first = "1|6/12/2026 8:5|" + title + "|my quoted note, with; marks \u00BB|5;1250";
@@ -276,8 +254,8 @@ private Q_SLOTS:
         QVERIFY(fixture.window->txtComment()->text().isEmpty());
 
         // The second goes below the first, with what the reader shows now; Enter presses Add.
-        fixture.choose(2);
-        fixture.view->scrollTop = 0;
+        fixture.show(2);
+        fixture.reader.scrollTop = 0;
         QTest::keyClick(fixture.window->txtComment(), Qt::Key_Return);
         const Rows both = {first, "2|6/12/2026 8:5|Introduction||1;0"};
         QCOMPARE(fixture.rows(), both);
@@ -298,7 +276,7 @@ private Q_SLOTS:
     {
         const NewBookmark stored = Bookmark("kept", "3;4");
         Fixture fixture({stored});
-        fixture.choose(6);
+        fixture.show(6);
         const std::string storeBefore = ReadBytes(fixture.store());
         fixture.window->txtComment()->setText(QStringLiteral("a comment long enough to need more room on the disk"));
         {
@@ -329,10 +307,11 @@ private Q_SLOTS:
     void addWaitingForTheOffset()
     {
         QFETCH(bool, destroyWindow);
-        Fixture fixture({}, true);
-        fixture.choose(6);
+        Fixture fixture;
+        fixture.show(6);
+        fixture.reader.scrollTop = 300;
         int waits = 0;
-        fixture.waitingView->duringWait = [&] {
+        fixture.reader.duringScrollTop = [&] {
             ++waits;
             if (destroyWindow) {
                 delete fixture.window.data();
@@ -375,10 +354,10 @@ private Q_SLOTS:
         QFETCH(bool, doubleClick);
         QFETCH(std::string, query);
         Fixture fixture({Bookmark("note", location)});
-        fixture.choose(3);
-        const QString title = fixture.reader->StatusBar1()->PanelText(3);
         int yieldsBeforeNavigating = -1;
-        fixture.view->onNavigate = [&](const std::string&) { yieldsBeforeNavigating = fixture.platform.yielder.count; };
+        fixture.reader.onNavigate = [&](const std::string&) {
+            yieldsBeforeNavigating = fixture.platform.yielder.count;
+        };
         const int row = onBlankRow ? 2 : 1;
         if (doubleClick) {
             QTest::mouseDClick(fixture.window->GridBookmarks()->viewport(), Qt::LeftButton, {}, fixture.rowCentre(row));
@@ -391,16 +370,84 @@ private Q_SLOTS:
             QCOMPARE(fixture.platform.messages.shown.size(), std::size_t(1));
             QCOMPARE(fixture.platform.messages.shown[0].text, std::string(kChooseValidBookmarkMessage));
             QCOMPARE(fixture.platform.messages.shown[0].icon, MessageIcon::Critical);
-            QCOMPARE(fixture.navigationsSinceStart().size(), std::size_t(1)); // the section chosen only
+            QVERIFY(fixture.reader.navigations.empty());
             QVERIFY(fixture.window && fixture.window->isVisible());
         } else {
             QVERIFY(fixture.platform.messages.shown.empty());
-            QCOMPARE(fixture.navigationsSinceStart().back(), fixture.urlParam() + query);
+            QCOMPARE(fixture.reader.navigations, std::vector<std::string>{fixture.urlParam() + query});
             QCOMPARE(yieldsBeforeNavigating, 1);
             QTRY_VERIFY(!fixture.window); // closed and unloaded
         }
-        QCOMPARE(fixture.reader->tvContents()->SelectedItem(), fixture.node(3));
-        QCOMPARE(fixture.reader->StatusBar1()->PanelText(3), title);
+    }
+
+    // Enter in the list opens the chosen bookmark, as Go to does; it adds nothing.
+    void enterInTheListOpensTheChosenBookmark()
+    {
+        const std::vector<NewBookmark> stored = {Bookmark("a", "1;10"), Bookmark("b", "2;20")};
+        Fixture fixture(stored);
+        fixture.show(6);
+        fixture.clickRow(2);
+        QVERIFY(fixture.window->GridBookmarks()->hasFocus());
+        QTest::keyClick(fixture.window->GridBookmarks(), Qt::Key_Return);
+        QCOMPARE(fixture.reader.navigations, std::vector<std::string>{fixture.urlParam() + "2&bookmark=20"});
+        QVERIFY(fixture.platform.messages.shown.empty());
+        QTRY_VERIFY(!fixture.window);
+        QCOMPARE(ReadBytes(fixture.store()), FormatStore(ListOf(stored)));
+    }
+
+    // A store that cannot be read whole is told once as the window opens: how many bookmarks were read and
+    // where the file as it was is kept. Every readable row shows, also those after a header count too small.
+    void damagedStoreIsToldWithTheKeptCopy()
+    {
+        FakePlatform platform{FakePlatform::Data::Empty};
+        const std::string store = platform.dataFolder() + "bookmarks.grd";
+        const std::string damaged = "2,4\r\n1\r\n\"1/12/2026 10:30\",\"Introduction\",\"a\",\"1;10\",\"\"\r\n"
+                                    "2\r\n\"1/12/2026 10:31\",\"Prophet Zuvezo\",\"b\",\"2;20\",\"\"\r\n"
+                                    "3\r\n\"1/12/2026 10:32\",\"Chapters\",\"c\",\"4;30\",\"\"\r\n"
+                                    "4\r\n\"\",\"\",\"\",\"\",\"\"\r\n";
+        WriteBytes(store, damaged);
+        FakeReaderLink reader;
+        QWidget owner;
+        owner.show();
+        for (int opening = 1; opening <= 2; ++opening) {
+            QPointer<frmBookMarks> window = new frmBookMarks(reader, &owner);
+            window->show();
+            window->activateWindow();
+            QTRY_COMPARE(platform.messages.shown.size(), std::size_t(opening));
+            QCOMPARE(BookmarkRows(window->Grid()),
+                     (Rows{"1|1/12/2026 10:30|Introduction|a|1;10", "2|1/12/2026 10:31|Prophet Zuvezo|b|2;20",
+                           "3|1/12/2026 10:32|Chapters|c|4;30"}));
+            const ShownMessage& told = platform.messages.shown.back();
+            QCOMPARE(told.text, "The bookmark file " + store +
+                                    " was damaged: 3 bookmarks were read and are shown."
+                                    "\r\nThe file as it was is kept as " +
+                                    store + ".damaged.");
+            QCOMPARE(told.icon, MessageIcon::Critical);
+            window->close();
+            QTRY_VERIFY(!window);
+        }
+        // Kept once, with its very bytes; the store itself is untouched until the next change.
+        QCOMPARE(ReadBytes(store + ".damaged"), damaged);
+        QVERIFY(!QFile::exists(QString::fromStdString(store + ".damaged-2")));
+        QCOMPARE(ReadBytes(store), damaged);
+
+        // The next change writes every bookmark read, and the store is sound again: nothing more is told.
+        QPointer<frmBookMarks> window = new frmBookMarks(reader, &owner);
+        window->show();
+        window->activateWindow();
+        QTRY_COMPARE(platform.messages.shown.size(), std::size_t(3));
+        reader.ShowSection(1, std::string("Introduction"));
+        QTest::mouseClick(window->cmdBookmarkAdd(), Qt::LeftButton);
+        QCOMPARE(BookmarkRows(window->Grid()).size(), std::size_t(4));
+        window->close();
+        QTRY_VERIFY(!window);
+        window = new frmBookMarks(reader, &owner);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCoreApplication::processEvents(); // where a message would be told
+        QCOMPARE(platform.messages.shown.size(), std::size_t(3));
+        QCOMPARE(BookmarkRows(window->Grid()).size(), std::size_t(4));
     }
 
     void deleteRemovesTheChosenRowAndRenumbers()
@@ -441,8 +488,8 @@ private Q_SLOTS:
         fixture.dragRows(from, to);
         QCOMPARE(fixture.window->GridBookmarks()->selectionModel()->selectedRows().size(), 3);
         QTest::mouseClick(fixture.window->cmdGo2Bookmark(), Qt::LeftButton);
-        QCOMPARE(fixture.navigationsSinceStart(), std::vector<std::string>{fixture.urlParam() + std::to_string(from) +
-                                                                           "&bookmark=" + std::to_string(from * 10)});
+        QCOMPARE(fixture.reader.navigations, std::vector<std::string>{fixture.urlParam() + std::to_string(from) +
+                                                                      "&bookmark=" + std::to_string(from * 10)});
         QTRY_VERIFY(!fixture.window);
 
         fixture.open();

@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(LoadAndWait(engine, [&] { ClickNode(reader.tvContents(), 6); }), 5);
 
         // A search: its results page shows, and a hit's link opens the book at its section.
-        QPointer<frmSearch> search = new frmSearch(&reader);
+        QPointer<frmSearch> search = new frmSearch(reader, &reader);
         search->show();
         QVERIFY(QTest::qWaitForWindowExposed(search));
         search->txtSearch()->setText(QStringLiteral("counsel"));
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(LoadAndWait(engine, [&] { ClickNode(reader.tvContents(), 6); }), 5);
         EvaluateInPage(engine, QStringLiteral("window.scrollTo(0, 300); 1"));
         QTRY_COMPARE(view->ScrollTop(), std::optional<int>(300));
-        QPointer<frmBookMarks> bookmarks = new frmBookMarks(&reader);
+        QPointer<frmBookMarks> bookmarks = new frmBookMarks(reader, &reader);
         bookmarks->show();
         QVERIFY(QTest::qWaitForWindowExposed(bookmarks));
         QTest::mouseClick(bookmarks->cmdBookmarkAdd(), Qt::LeftButton);
@@ -164,7 +164,7 @@ private Q_SLOTS:
 
         // The store is read back from the folder.
         QTRY_VERIFY(!bookmarks);
-        QPointer<frmBookMarks> again = new frmBookMarks(&reader);
+        QPointer<frmBookMarks> again = new frmBookMarks(reader, &reader);
         again->show();
         QVERIFY(QTest::qWaitForWindowExposed(again));
         QCOMPARE(again->Grid().TextMatrix(1, 4), std::string("5;300"));

@@ -250,7 +250,7 @@ private Q_SLOTS:
         frmMain reader;
         WebDocumentView* view = ShowReaderAtStart(reader);
         QVERIFY(view);
-        QPointer<frmSearch> search = new frmSearch(&reader);
+        QPointer<frmSearch> search = new frmSearch(reader, &reader);
         search->show();
         QSignalSpy loaded(view->engine(), &QWebEngineView::loadFinished);
         search->txtSearch()->setText(QStringLiteral("lantern"));

@@ -1,24 +1,33 @@
 #include <QTest>
 
 #include "reader/commands.h"
+#include "reader/shown_page.h"
 
 class TestCommands : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void printAddress_data()
     {
-        QTest::addColumn<QString>("location"); // "<unreadable>" when the view cannot tell
+        QTest::addColumn<QString>("location");  // "<unreadable>" when the view cannot tell
         QTest::addColumn<int>("selectedIndex"); // 0: nothing selected
-        QTest::addColumn<QString>("expected"); // "" when nothing prints
+        QTest::addColumn<int>("shownSection");  // -1000: not known
+        QTest::addColumn<QString>("expected");  // "" when nothing prints
         const QString book = QStringLiteral("file:///opt/v/data/VivodeRaruvazudu.htm?section=3");
-        QTest::newRow("book, root selected") << book << 1 << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=0&print=1");
-        QTest::newRow("book, index 6 selected") << book << 6 << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=5&print=1");
-        QTest::newRow("book, nothing selected") << book << 0 << QString();
-        QTest::newRow("results shown") << QStringLiteral("file:///opt/v/data/Search.htm") << 6
+        QTest::newRow("book, root selected")
+            << book << 1 << 3 << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=0&print=1");
+        QTest::newRow("book, index 6 selected")
+            << book << 6 << 3 << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=5&print=1");
+        QTest::newRow("book, nothing selected: the section shown")
+            << book << 0 << 3 << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=3&print=1");
+        QTest::newRow("at start: section 0")
+            << QStringLiteral("file:///opt/v/data/VivodeRaruvazudu.htm?section=0") << 0 << 0
+            << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=0&print=1");
+        QTest::newRow("book, nothing selected or known") << book << 0 << -1000 << QString();
+        QTest::newRow("results shown") << QStringLiteral("file:///opt/v/data/Search.htm") << 6 << -1000
                                        << QStringLiteral("/opt/v/data/Search.htm?print=1");
         QTest::newRow("book name in other case") << QStringLiteral("file:///opt/v/data/vivoderaruvazudu.htm?section=1")
-                                                 << 6 << QStringLiteral("/opt/v/data/Search.htm?print=1");
-        QTest::newRow("location unreadable") << QStringLiteral("<unreadable>") << 3
+                                                 << 6 << 1 << QStringLiteral("/opt/v/data/Search.htm?print=1");
+        QTest::newRow("location unreadable") << QStringLiteral("<unreadable>") << 3 << 7
                                              << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=2&print=1");
     }
 
@@ -26,11 +35,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, location);
         QFETCH(int, selectedIndex);
+        QFETCH(int, shownSection);
         QFETCH(QString, expected);
         const Configuration config("/opt/v", 1, 0);
         const std::optional<std::string> where =
             location == QStringLiteral("<unreadable>") ? std::nullopt : std::optional(location.toStdString());
-        const auto address = PrintAddress(where, selectedIndex ? std::optional(selectedIndex) : std::nullopt, config);
+        const auto address = PrintAddress(where, selectedIndex ? std::optional(selectedIndex) : std::nullopt,
+                                          shownSection != -1000 ? std::optional(shownSection) : std::nullopt, config);
         QCOMPARE(QString::fromStdString(address.value_or("")), expected);
     }
 
@@ -53,6 +64,52 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(bool, asks);
         QCOMPARE(AsksToPrint(query.toStdString()), asks);
+    }
+
+    // What the view shows, from the address of the page: the reader's own navigations and the view's.
+    void shownPage_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("section");   // -1000: none
+        QTest::addColumn<QString>("title"); // "<none>": not in the contents
+        const int book = int(PageShown::Kind::Book);
+        QTest::newRow("a chapter") << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=5") << book << 5
+                                   << QStringLiteral("1. First");
+        QTest::newRow("a bookmark") << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=2&bookmark=640") << book
+                                    << 2 << QStringLiteral("Prophet Zuvezo");
+        QTest::newRow("a result link") << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=7#p12") << book << 7
+                                       << QStringLiteral("About Vodiduva");
+        QTest::newRow("the opening") << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=0") << book << 0
+                                     << QStringLiteral("The Vivode Raruvazudu");
+        QTest::newRow("before the first marker")
+            << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=-1") << book << -1 << QStringLiteral("<none>");
+        QTest::newRow("beyond the contents")
+            << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=8") << book << 8 << QStringLiteral("<none>");
+        QTest::newRow("no section") << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm") << book << -1000
+                                    << QStringLiteral("<none>");
+        QTest::newRow("section not a number") << QStringLiteral("/opt/v/data/VivodeRaruvazudu.htm?section=5x") << book
+                                              << -1000 << QStringLiteral("<none>");
+        QTest::newRow("results") << QStringLiteral("/opt/v/data/Search.htm") << int(PageShown::Kind::Results) << -1000
+                                 << QStringLiteral("<none>");
+        QTest::newRow("results printing") << QStringLiteral("/opt/v/data/Search.htm?print=1")
+                                          << int(PageShown::Kind::Results) << -1000 << QStringLiteral("<none>");
+        QTest::newRow("another file") << QStringLiteral("/opt/v/data/vivoderaruvazudu.htm?section=5")
+                                      << int(PageShown::Kind::Nothing) << -1000 << QStringLiteral("<none>");
+        QTest::newRow("nothing") << QString() << int(PageShown::Kind::Nothing) << -1000 << QStringLiteral("<none>");
+    }
+    void shownPage()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, kind);
+        QFETCH(int, section);
+        QFETCH(QString, title);
+        const Configuration config("/opt/v", 1, 0);
+        const AddressParts parts = PartsOfAddress(address.toStdString());
+        const PageShown shown = ShownPageOf(parts.fileName, parts.query, BuildContentsTable({"1. First"}), config);
+        QCOMPARE(int(shown.kind), kind);
+        QCOMPARE(shown.section.value_or(-1000), section);
+        QCOMPARE(QString::fromStdString(shown.title.value_or("<none>")), title);
     }
 
     void toolbarKeys_data()

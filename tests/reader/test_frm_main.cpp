@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -79,6 +80,68 @@ private Q_SLOTS:
         // Clicking the node shown already navigates again.
         QTest::mouseClick(reader.window->tvContents()->viewport(), Qt::LeftButton, {}, rect.center());
         QCOMPARE(reader.view->navigations.size(), std::size_t(3));
+    }
+
+    // Only a left click on a node chooses: a right-click selects nothing, a click on the empty part keeps
+    // the selection, and a drag does not carry it to another node.
+    void onlyALeftClickOnANodeChooses()
+    {
+        FakePlatform platform;
+        Reader reader;
+        ContentsTree* tree = reader.window->tvContents();
+        tree->expandAll();
+        reader.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reader.window.get()));
+        QWidget* viewport = tree->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, tree->visualItemRect(reader.node(6)).center());
+        QCOMPARE(tree->SelectedItem(), reader.node(6));
+        const std::size_t navigated = reader.view->navigations.size();
+
+        QTest::mouseClick(viewport, Qt::RightButton, {}, tree->visualItemRect(reader.node(3)).center());
+        QTest::mouseClick(viewport, Qt::MiddleButton, {}, tree->visualItemRect(reader.node(4)).center());
+        const QPoint empty(viewport->width() / 2, viewport->height() - 3);
+        QVERIFY(!tree->itemAt(empty));
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, empty);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, empty);
+        QCOMPARE(tree->SelectedItem(), reader.node(6));
+        QCOMPARE(tree->currentItem(), reader.node(6));
+        QCOMPARE(reader.view->navigations.size(), navigated);
+        QCOMPARE(reader.window->StatusBar1()->PanelText(3), reader.node(6)->text(0));
+
+        QWidget* viewportWidget = viewport;
+        QTest::mousePress(viewportWidget, Qt::LeftButton, {}, tree->visualItemRect(reader.node(6)).center());
+        const QPoint over = tree->visualItemRect(reader.node(8)).center();
+        QMouseEvent move(QEvent::MouseMove, over, viewport->mapToGlobal(over), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewportWidget, Qt::LeftButton, {}, over);
+        QCOMPARE(tree->SelectedItem(), reader.node(6));
+    }
+
+    // The reader knows what its view shows: from its own navigations and from the page's (a link, history).
+    void knowsTheSectionShown()
+    {
+        FakePlatform platform;
+        Reader reader;
+        const std::string data = platform.dataFolder();
+        QCOMPARE(int(reader.window->Shown().kind), int(PageShown::Kind::Book));
+        QCOMPARE(reader.window->Shown().section, std::optional<int>(0));
+
+        reader.window->tvContents_NodeClick(reader.node(14));
+        reader.view->FollowLink(data + "VivodeRaruvazudu.htm?section=7#p3");
+        PageShown shown = reader.window->Shown();
+        QCOMPARE(shown.section, std::optional<int>(7));
+        QCOMPARE(QString::fromStdString(shown.title.value_or("")), reader.node(8)->text(0));
+        QCOMPARE(reader.window->StatusBar1()->PanelText(3), reader.node(14)->text(0)); // as designed
+
+        reader.window->NavigateTo(data + "Search.htm");
+        QCOMPARE(int(reader.window->Shown().kind), int(PageShown::Kind::Results));
+        reader.window->NavigateTo(data + "VivodeRaruvazudu.htm?section=3&bookmark=640");
+        QCOMPARE(reader.window->Shown().section, std::optional<int>(3));
+        QCOMPARE(reader.view->navigations.back(), data + "VivodeRaruvazudu.htm?section=3&bookmark=640");
+        reader.view->FollowLink(data + "VivodeRaruvazudu.htm?section=-1");
+        QCOMPARE(reader.window->Shown().section, std::optional<int>(-1));
+        QVERIFY(!reader.window->Shown().title);
     }
 
     void keyboardMoveChoosesFocusDoesNot()

@@ -4,46 +4,35 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "bookmarks/text_grid.h"
+#include "bookmarks/ui/frm_book_marks.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/reader_status_bar.h"
+#include "search/ui/frm_search.h"
 #include "tests/support/fake_document_view.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
 
-// A reader with a fake view and stand-in windows that count their loads.
+// A reader with a fake view.
 struct Reader {
     FakeDocumentView* view = nullptr;
     std::unique_ptr<frmMain> window;
-    int searchLoads = 0;
-    int aboutLoads = 0;
 
     Reader()
     {
-        ReaderWindowFactories windows;
-        windows.search = [this](frmMain& owner) -> QWidget* {
-            ++searchLoads;
-            auto* w = new QWidget(&owner, Qt::Tool);
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            return w;
-        };
-        windows.about = [this](frmMain& owner) -> QWidget* {
-            ++aboutLoads;
-            auto* w = new QWidget(&owner, Qt::Tool);
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            return w;
-        };
-        window = std::make_unique<frmMain>(
-            nullptr,
-            [this](QWidget* parent) {
-                view = new FakeDocumentView(parent);
-                return view;
-            },
-            windows);
+        window = std::make_unique<frmMain>(nullptr, [this](QWidget* parent) {
+            view = new FakeDocumentView(parent);
+            return view;
+        });
     }
 
     QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
@@ -88,16 +77,18 @@ private Q_SLOTS:
         FakePlatform platform;
         Reader reader;
         const std::string data = platform.dataFolder();
-        // Nothing selected while the book is shown: nothing prints.
+        // Nothing chosen yet (at start): the section shown prints.
         reader.action("mPrint")->trigger();
-        QCOMPARE(reader.view->navigations.size(), std::size_t(1));
+        QCOMPARE(reader.view->navigations.back(), data + "VivodeRaruvazudu.htm?section=0&print=1");
 
+        // A chosen node prints, also when the page shows another section (a bookmark, a result link).
         reader.window->tvContents()->NodeOfIndex(6)->setSelected(true);
+        reader.view->FollowLink(data + "VivodeRaruvazudu.htm?section=8");
         reader.window->Toolbar1_ButtonClick(QStringLiteral("print"));
         QCOMPARE(reader.view->navigations.back(), data + "VivodeRaruvazudu.htm?section=5&print=1");
 
         reader.window->Toolbar1_ButtonClick(QStringLiteral("Print")); // other case: no command
-        QCOMPARE(reader.view->navigations.size(), std::size_t(2));
+        QCOMPARE(reader.view->navigations.size(), std::size_t(3));
 
         reader.view->location = "file://" + data + "Search.htm";
         reader.action("mPrint")->trigger();
@@ -106,7 +97,7 @@ private Q_SLOTS:
         // Preview asks the page the same way.
         reader.action("mPrintPreview")->trigger();
         QCOMPARE(reader.view->navigations.back(), data + "Search.htm?print=1");
-        QCOMPARE(reader.view->navigations.size(), std::size_t(4));
+        QCOMPARE(reader.view->navigations.size(), std::size_t(5));
     }
 
     void feedbackAsksFirst_data()
@@ -159,18 +150,89 @@ private Q_SLOTS:
         Reader reader;
         reader.window->show();
         reader.action("mSearch")->trigger();
-        QPointer<QWidget> first = reader.window->SearchWindow();
+        QPointer<frmSearch> first = qobject_cast<frmSearch*>(reader.window->SearchWindow());
         QVERIFY(first && first->isVisible());
         QCOMPARE(first->parentWidget(), static_cast<QWidget*>(reader.window.get()));
+        first->txtSearch()->setText(QStringLiteral("kept"));
         reader.window->Toolbar1_ButtonClick(QStringLiteral("search"));
-        QCOMPARE(reader.searchLoads, 1);
         QCOMPARE(reader.window->SearchWindow(), first.data());
+        QCOMPARE(first->txtSearch()->text(), QStringLiteral("kept")); // not loaded again
 
         // Closing unloads it; the next command loads it afresh.
         first->close();
         QTRY_VERIFY(first.isNull());
         reader.action("mSearch")->trigger();
-        QCOMPARE(reader.searchLoads, 2);
+        auto* second = qobject_cast<frmSearch*>(reader.window->SearchWindow());
+        QVERIFY(second);
+        QVERIFY(second->txtSearch()->text().isEmpty());
+    }
+
+    // A bookmark opened while another chapter is chosen: the next Add records the section on screen, with its
+    // own title, while the tree and the title panel keep the chapter chosen.
+    void addAfterGoToRecordsThePageShown()
+    {
+        FakePlatform platform{FakePlatform::Data::Empty};
+        Reader reader;
+        reader.window->show();
+        ContentsTree* tree = reader.window->tvContents();
+        tree->setCurrentItem(tree->NodeOfIndex(14));
+        reader.window->tvContents_NodeClick(tree->NodeOfIndex(14));
+        const QString chosenTitle = tree->NodeOfIndex(14)->text(0);
+        const QString shownTitle = tree->NodeOfIndex(8)->text(0);
+
+        // A bookmark of another chapter, the first row of the list.
+        WriteBytes(platform.dataFolder() + "bookmarks.grd",
+                   "2,4\r\n1\r\n\"1/12/2026 10:30\",\"" + shownTitle.toStdString() +
+                       "\",\"\",\"7;300\",\"\"\r\n2\r\n\"\",\"\",\"\",\"\",\"\"\r\n");
+        reader.action("mBookmark")->trigger();
+        QPointer<frmBookMarks> bookmarks = qobject_cast<frmBookMarks*>(reader.window->BookmarkWindow());
+        QVERIFY(bookmarks);
+        QTest::mouseClick(bookmarks->cmdGo2Bookmark(), Qt::LeftButton);
+        QTRY_VERIFY(bookmarks.isNull());
+        QCOMPARE(reader.view->navigations.back(),
+                 platform.dataFolder() + "VivodeRaruvazudu.htm?section=7&bookmark=300");
+
+        reader.view->scrollTop = 300;
+        reader.action("mBookmark")->trigger();
+        bookmarks = qobject_cast<frmBookMarks*>(reader.window->BookmarkWindow());
+        QVERIFY(bookmarks);
+        QTest::mouseClick(bookmarks->cmdBookmarkAdd(), Qt::LeftButton);
+        QVERIFY(platform.messages.shown.empty());
+        QCOMPARE(QString::fromStdString(bookmarks->Grid().TextMatrix(2, 2)), shownTitle);
+        QCOMPARE(bookmarks->Grid().TextMatrix(2, 4), std::string("7;300"));
+        QCOMPARE(tree->SelectedItem(), tree->NodeOfIndex(14));
+        QCOMPARE(reader.window->StatusBar1()->PanelText(3), chosenTitle);
+    }
+
+    // The menus' keys belong to the reader window: typed in the search or bookmark window they do nothing.
+    void shortcutsWorkInTheReaderWindowOnly()
+    {
+        FakePlatform platform;
+        Reader reader;
+        reader.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(reader.window.get()));
+        QTest::keyClick(reader.window.get(), Qt::Key_B, Qt::ControlModifier);
+        QPointer<QWidget> bookmarks = reader.window->BookmarkWindow();
+        QVERIFY(bookmarks && bookmarks->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(bookmarks));
+        const std::size_t navigated = reader.view->navigations.size();
+        QTest::keyClick(bookmarks->focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(bookmarks->focusWidget(), Qt::Key_F3);
+        QCOMPARE(reader.view->navigations.size(), navigated);
+        QVERIFY(!reader.window->SearchWindow());
+        bookmarks->close();
+        QTRY_VERIFY(bookmarks.isNull());
+
+        reader.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(reader.window.get()));
+        QTest::keyClick(reader.window.get(), Qt::Key_F3);
+        QPointer<QWidget> search = reader.window->SearchWindow();
+        QVERIFY(search);
+        QVERIFY(QTest::qWaitForWindowActive(search));
+        QTest::keyClick(search->focusWidget(), Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClick(search->focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!reader.window->BookmarkWindow());
+        QVERIFY(!reader.window->AboutWindow());
     }
 
     void closeBoxEndsTheProgram()

@@ -21,8 +21,13 @@ private Q_SLOTS:
         QWidget owner;
         QPointer<frmAbout> about = new frmAbout(&owner);
         QCOMPARE(about->windowTitle(), QStringLiteral("  About The Vivode Raruvazudu"));
-        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.8 (Beta)"));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
+                 QStringLiteral("Version 1.0.8 (Beta)"));
         QCOMPARE(about->size(), QSize(400, 227));
+        // The whole text shows, inside the window.
+        auto* version = about->findChild<QLabel*>(QStringLiteral("lblVersion"));
+        QVERIFY(version->fontMetrics().horizontalAdvance(version->text()) < version->contentsRect().width());
+        QVERIFY(about->rect().contains(version->geometry()));
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QVERIFY(about->windowFlags() & Qt::Tool);
         about->show();

@@ -38,6 +38,8 @@ private Q_SLOTS:
         auto* version = splash->findChild<QLabel*>(QStringLiteral("lblVersion"));
         auto* bar = splash->findChild<QLabel*>(QStringLiteral("lblBar"));
         QCOMPARE(version->text(), QStringLiteral("1.0.8 (Beta)"));
+        QVERIFY(version->fontMetrics().horizontalAdvance(version->text()) < version->contentsRect().width());
+        QVERIFY(splash->rect().contains(version->geometry()));
         QCOMPARE(bar->text(), QStringLiteral("|||||||"));
 
         splash->show();

@@ -10,25 +10,20 @@
 #include <functional>
 
 #include "core/ui/qt_text.h"
-#include "reader/ui/frm_main.h"
 #include "search/search_keyword.h"
 #include "search/ui/frm_search.h"
-#include "tests/support/fake_document_view.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/fake_reader_link.h"
 
 namespace {
 
+// The reader as the search window reaches it, and a window that owns the search window.
 struct Reader {
-    FakeDocumentView* view = nullptr;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<FakeReaderLink> link = std::make_unique<FakeReaderLink>();
+    FakeReaderLink* view = link.get(); // nullptr once the reader is gone
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
 
-    Reader()
-    {
-        window = std::make_unique<frmMain>(nullptr, [this](QWidget* parent) {
-            view = new FakeDocumentView(parent);
-            return view;
-        });
-    }
+    Reader() { window->resize(800, 600); }
 };
 
 // Stands in for the event loop during a scan: runs an action at the first yield, and tells how deeply
@@ -64,7 +59,7 @@ struct Searching {
     Searching()
     {
         ThePlatform().yielder = &yielder;
-        search = new frmSearch(reader.window.get());
+        search = new frmSearch(*reader.link, reader.window.get());
         search->show();
         if (!QTest::qWaitForWindowExposed(search)) {
             qFatal("the search window did not show");
@@ -86,8 +81,8 @@ private Q_SLOTS:
         reader.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(reader.window.get()));
         const std::string urlSearch = platform.dataFolder() + "Search.htm";
-        QPointer<frmSearch> search = new frmSearch(reader.window.get());
-        QCOMPARE(reader.view->navigations.size(), std::size_t{2}); // the load shows the last results at once
+        QPointer<frmSearch> search = new frmSearch(*reader.link, reader.window.get());
+        QCOMPARE(reader.view->navigations.size(), std::size_t{1}); // the load shows the last results at once
         QCOMPARE(reader.view->navigations.back(), urlSearch);
 
         QCOMPARE(search->windowTitle(), QStringLiteral("Search"));
@@ -124,9 +119,9 @@ private Q_SLOTS:
 
         // Clearing the box changes nothing in the view; checking it again shows the last results.
         search->chkPastResults()->click();
-        QCOMPARE(reader.view->navigations.size(), std::size_t{2});
+        QCOMPARE(reader.view->navigations.size(), std::size_t{1});
         search->chkPastResults()->click();
-        QCOMPARE(reader.view->navigations.size(), std::size_t{3});
+        QCOMPARE(reader.view->navigations.size(), std::size_t{2});
         QCOMPARE(reader.view->navigations.back(), urlSearch);
 
         // Closing unloads it: the next one starts from the designer settings.
@@ -156,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(s.search->isVisible());
         QCOMPARE(s.search->focusWidget(), s.search->txtSearch());
         QVERIFY(s.search->txtSearch()->isEnabled());
-        QCOMPARE(s.navigations(), std::size_t{2});
+        QCOMPARE(s.navigations(), std::size_t{1});
         QVERIFY(ReadBytes(s.urlSearch).empty());
         QCOMPARE(s.yielder.count, 0);
     }
@@ -192,7 +187,7 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(s.search.isNull());
         QVERIFY(lockedDuringScan);
-        QCOMPARE(s.navigations(), std::size_t{3});
+        QCOMPARE(s.navigations(), std::size_t{2});
         QCOMPARE(s.reader.view->navigations.back(), s.urlSearch);
         QVERIFY(s.platform.messages.shown.empty());
         // The keyword reaches the page as the logic writes what was typed.
@@ -219,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(s.search->isVisible());
         QVERIFY(s.search->txtSearch()->isEnabled());
         QCOMPARE(s.search->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(s.navigations(), std::size_t{2});
+        QCOMPARE(s.navigations(), std::size_t{1});
         QVERIFY(ReadBytes(s.urlSearch).empty());
 
         // Pressing Search again searches anew with the text still in the box.
@@ -238,7 +233,7 @@ private Q_SLOTS:
         s.search->cmdSearch()->click();
         QTRY_VERIFY(s.search.isNull());
         QCOMPARE(s.yielder.deepest, 1);
-        QCOMPARE(s.navigations(), std::size_t{3});
+        QCOMPARE(s.navigations(), std::size_t{2});
         QVERIFY(s.platform.messages.shown.empty());
     }
 
@@ -280,7 +275,7 @@ private Q_SLOTS:
         QVERIFY(ReadBytes(s.urlSearch).empty());
         QVERIFY(s.platform.messages.shown.empty());
         if (s.reader.view != nullptr) {
-            QCOMPARE(s.navigations(), std::size_t{2});
+            QCOMPARE(s.navigations(), std::size_t{1});
         }
     }
 };

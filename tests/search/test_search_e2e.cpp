@@ -110,7 +110,7 @@ private Q_SLOTS:
 
         // Opening the window points the view at the (not yet written) results page; let that load end.
         QSignalSpy loads(view->engine(), &QWebEngineView::loadFinished);
-        QPointer<frmSearch> search = new frmSearch(&reader);
+        QPointer<frmSearch> search = new frmSearch(reader, &reader);
         search->show();
         QVERIFY(QTest::qWaitForWindowExposed(search));
         QTRY_VERIFY_WITH_TIMEOUT(loads.count() >= 1, 15000);

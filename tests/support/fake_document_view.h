@@ -15,6 +15,9 @@ public:
     std::string LocationURL() override { return location; }
     std::optional<int> ScrollTop() override { return scrollTop; }
 
+    // The page itself goes to the address, as a link in it or its history does: nothing is recorded as asked.
+    void FollowLink(const std::string& address);
+
     std::vector<std::string> navigations;
     std::vector<std::string> opened; // addresses sent to a separate browser window
     std::string location;            // follows the last Navigate as a file URL unless a test sets it
