@@ -19,32 +19,43 @@ constexpr std::string_view kSpanClose = "</span>";
 // How much text the scan looks at between two looks at the clock.
 constexpr std::size_t kSliceBytes = 64 * 1024;
 
-bool ContainsFolded(std::string_view line, std::string_view folded)
+// Where the folded keyword first occurs in text, compared through the fold table; npos when nowhere.
+std::size_t FindFolded(std::string_view text, std::size_t from, std::string_view folded)
 {
-    const auto& lower = AnsiLowerTable();
-    const auto hit = std::search(line.begin(), line.end(), folded.begin(), folded.end(), [&lower](char a, char b) {
-        return lower[static_cast<unsigned char>(a)] == static_cast<unsigned char>(b);
-    });
-    return hit != line.end() || folded.empty();
+    const auto& fold = SearchFoldTable();
+    const auto hit = std::search(
+        text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), folded.begin(), folded.end(),
+        [&fold](char a, char b) { return fold[static_cast<unsigned char>(a)] == static_cast<unsigned char>(b); });
+    return hit == text.end() ? std::string_view::npos : static_cast<std::size_t>(hit - text.begin());
 }
 
-void AppendHighlighted(std::string& out, std::string_view line, const SearchKeyword& keyword)
+bool Searchable(const SearchKeyword& keyword)
 {
-    const std::string lowered = AnsiLower(line);
-    const std::string_view folded = keyword.folded;
-    if (!keyword.ansi || folded.empty()) {
-        out += lowered;
+    return keyword.ansi && !keyword.folded.empty();
+}
+
+void AppendHighlighted(std::string& out, std::string_view line, const SearchKeyword& keyword, RawElement inside)
+{
+    if (!Searchable(keyword)) {
+        out += line;
         return;
     }
-    std::size_t done = 0;
-    for (std::size_t hit = lowered.find(folded); hit != std::string::npos; hit = lowered.find(folded, done)) {
-        out.append(lowered, done, hit - done);
-        out += kSpanOpen;
-        out += keyword.pageText;
-        out += kSpanClose;
-        done = hit + folded.size();
+    const std::string_view folded = keyword.folded;
+    std::size_t done = 0; // of the line, written already
+    TextStretches stretches(line, inside);
+    while (const auto stretch = stretches.Next()) {
+        const std::size_t stretchStart = static_cast<std::size_t>(stretch->data() - line.data());
+        for (std::size_t hit = FindFolded(*stretch, 0, folded); hit != std::string_view::npos;
+             hit = FindFolded(*stretch, hit + folded.size(), folded)) {
+            const std::size_t at = stretchStart + hit;
+            out.append(line, done, at - done);
+            out += kSpanOpen;
+            out.append(line, at, folded.size());
+            out += kSpanClose;
+            done = at + folded.size();
+        }
     }
-    out.append(lowered, done);
+    out.append(line, done);
 }
 
 std::int16_t SectionArgument(std::int32_t sectionIndex)
@@ -131,9 +142,10 @@ private:
 bool ScanLine(ScanState& state, std::string_view line, const SearchKeyword& keyword)
 {
     if (line.size() < 2) {
-        return false;
+        return false; // too short to open or close an element, so state.Inside stays
     }
     if (line.find(kSectionMarker) != std::string_view::npos) {
+        state.Inside = ElementAtLineEnd(line, state.Inside);
         // A count past the 32-bit range is left where it is; a hit there fails on its 16-bit link anyway.
         if (state.SectionIndex < std::numeric_limits<std::int32_t>::max()) {
             ++state.SectionIndex;
@@ -143,13 +155,21 @@ bool ScanLine(ScanState& state, std::string_view line, const SearchKeyword& keyw
     if (line.find(kTitleMarker) != std::string_view::npos) {
         state.CurrentTitle.assign(line);
     }
-    return keyword.ansi && ContainsFolded(line, keyword.folded);
+    bool hit = false;
+    TextStretches stretches(line, state.Inside);
+    while (const auto stretch = stretches.Next()) {
+        if (!hit && Searchable(keyword) && FindFolded(*stretch, 0, keyword.folded) != std::string_view::npos) {
+            hit = true;
+        }
+    }
+    state.Inside = stretches.Inside();
+    return hit;
 }
 
-std::string HighlightKeyword(std::string_view line, const SearchKeyword& keyword)
+std::string HighlightKeyword(std::string_view line, const SearchKeyword& keyword, RawElement inside)
 {
     std::string out;
-    AppendHighlighted(out, line, keyword);
+    AppendHighlighted(out, line, keyword, inside);
     return out;
 }
 
@@ -186,8 +206,9 @@ std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& k
         return std::nullopt;
     }
 
-    // Only the lines that hold a marker or the keyword change anything, and they are few: the rest are
-    // skipped without being looked at one by one.
+    // Only the lines that hold a marker, the keyword, or a tag that can open or close a script, style or
+    // title element change anything, and they are few: the rest are skipped without being looked at one
+    // by one.
     std::size_t runsDone = 0;
     while (const auto run = blocks.Next()) {
         const std::string_view text = *run;
@@ -195,19 +216,20 @@ std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& k
         std::size_t lineStart = 0;
         while (at < text.size()) {
             const std::size_t limit = std::min(text.size(), at + kSliceBytes);
-            const std::size_t found = candidates.Find(text, at, limit);
+            const std::size_t found = candidates.Find(text, at, limit, state.Inside);
             if (found == limit) {
                 at = limit;
             } else {
                 const LineSpan span = LineHolding(text, lineStart, found);
                 const std::string_view line = text.substr(span.begin, span.end - span.begin);
+                const RawElement lineStartsIn = state.Inside;
                 if (ScanLine(state, line, keyword)) {
                     CountHit(state);
                     const std::string link =
                         MakeGoLink(line, SectionArgument(state.SectionIndex), files.vivodeFileName, files.paramString);
                     std::string& entry = fragment.PieceFor(state.CurrentTitle.size() + 2 * line.size() + link.size());
                     entry += state.CurrentTitle;
-                    AppendHighlighted(entry, line, keyword);
+                    AppendHighlighted(entry, line, keyword, lineStartsIn);
                     entry += link;
                 }
                 at = lineStart = span.next;

@@ -1,10 +1,13 @@
 #include "search/results_page.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <exception>
 #include <string_view>
 #include <vector>
 
 #include "core/common_routines.h"
+#include "core/failure.h"
 
 namespace {
 
@@ -25,10 +28,36 @@ std::string ReplaceAll(std::string_view text, std::string_view placeholder, std:
 
 } // namespace
 
+std::string ReadResultsTemplate(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        throw Failure(DescribeFileError(errno, path));
+    }
+    std::string text;
+    char buffer[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, got);
+    }
+    const int error = std::ferror(file) != 0 ? errno : 0;
+    std::fclose(file);
+    if (error != 0) {
+        throw Failure(DescribeFileError(error, path));
+    }
+    return text;
+}
+
 void WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyword, std::int16_t hitCount,
                       const SearchFiles& files)
 {
-    const std::string counted = ReplaceAll(ReadWholeFile(files.resultsTemplate), "<count/>", std::to_string(hitCount));
+    WriteResultsPage(fragment, keyword, hitCount, ReadResultsTemplate(files.resultsTemplate), files);
+}
+
+void WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyword, std::int16_t hitCount,
+                      const std::string& templateText, const SearchFiles& files)
+{
+    const std::string counted = ReplaceAll(templateText, "<count/>", std::to_string(hitCount));
     const std::string named = ReplaceAll(counted, "<keyword/>", keyword.pageText);
 
     // The last pass would copy the whole fragment into the page; the page is written in parts instead:

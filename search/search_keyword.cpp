@@ -10,7 +10,7 @@ SearchKeyword MakeSearchKeyword(std::string_view typedUtf8)
     keyword.typed = std::string(typedUtf8);
     keyword.ansi = Utf8ToAnsi(typedUtf8);
     if (keyword.ansi) {
-        keyword.folded = AnsiLower(*keyword.ansi);
+        keyword.folded = SearchFold(*keyword.ansi);
     }
     keyword.pageText = KeywordPageText(typedUtf8);
     return keyword;
@@ -18,7 +18,28 @@ SearchKeyword MakeSearchKeyword(std::string_view typedUtf8)
 
 bool KeywordTooShort(std::string_view typedUtf8)
 {
-    return Utf8ToCodePoints(typedUtf8).size() < 2;
+    return Utf8ToCodePoints(typedUtf8).size() < 2 || typedUtf8.find_first_not_of(' ') == std::string_view::npos;
+}
+
+const std::array<unsigned char, 256>& SearchFoldTable()
+{
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> fold = AnsiLowerTable();
+        fold[0x91] = fold[0x92] = '\'';
+        fold[0x93] = fold[0x94] = '"';
+        return fold;
+    }();
+    return table;
+}
+
+std::string SearchFold(std::string_view ansi)
+{
+    const auto& fold = SearchFoldTable();
+    std::string folded(ansi);
+    for (char& c : folded) {
+        c = static_cast<char>(fold[static_cast<unsigned char>(c)]);
+    }
+    return folded;
 }
 
 std::string KeywordPageText(std::string_view typedUtf8)
