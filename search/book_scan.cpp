@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "search/book_blocks.h"
 #include "search/line_candidates.h"
+#include "search/mapped_file.h"
 
 namespace {
 
@@ -199,7 +200,14 @@ std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& k
 {
     state = ScanState{};
     ResultsFragment fragment;
-    BookBlocks blocks(files.bookPage, control.blockSize);
+    std::optional<MappedFile> mapped;
+    std::optional<BookBlocks> blocks;
+    if (control.mapFile) {
+        mapped.emplace(files.bookPage);
+    }
+    if (!mapped || !mapped->Mapped()) {
+        blocks.emplace(files.bookPage, control.blockSize);
+    }
     const LineCandidates candidates(keyword);
     Pacer pacer(control);
     if (!pacer.YieldNow()) {
@@ -208,10 +216,9 @@ std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& k
 
     // Only the lines that hold a marker, the keyword, or a tag that can open or close a script, style or
     // title element change anything, and they are few: the rest are skipped without being looked at one
-    // by one.
+    // by one. A run is the whole page when it is mapped, else a block of whole lines.
     std::size_t runsDone = 0;
-    while (const auto run = blocks.Next()) {
-        const std::string_view text = *run;
+    const auto scanRun = [&](std::string_view text) {
         std::size_t at = 0;
         std::size_t lineStart = 0;
         while (at < text.size()) {
@@ -235,10 +242,20 @@ std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& k
                 at = lineStart = span.next;
             }
             if (!pacer.Progress(runsDone + at)) {
-                return std::nullopt;
+                return false;
             }
         }
         runsDone += text.size();
+        return true;
+    };
+    if (blocks) {
+        while (const auto run = blocks->Next()) {
+            if (!scanRun(*run)) {
+                return std::nullopt;
+            }
+        }
+    } else if (!scanRun(mapped->Text())) {
+        return std::nullopt;
     }
     return fragment;
 }

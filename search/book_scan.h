@@ -53,7 +53,8 @@ std::string MakeGoLink(std::string_view line, std::int16_t section, std::string_
 struct ScanControl {
     std::stop_token stop;
     std::chrono::microseconds timeSlice = std::chrono::milliseconds(4);
-    std::size_t blockSize = std::size_t{1} << 20; // bytes read at a time; tests make it small
+    bool mapFile = true;                          // read the page in place where it can be mapped; else in blocks
+    std::size_t blockSize = std::size_t{1} << 20; // bytes read at a time when not mapped; tests make it small
 };
 
 // Reads the whole book page and returns the results fragment: for every hit line, CurrentTitle, the

@@ -323,10 +323,12 @@ private Q_SLOTS:
             const SearchKeyword keyword = MakeSearchKeyword(typed);
             const ReferenceResult expected = ReferenceScan(book, keyword);
             Book data(book);
-            for (const std::size_t blockSize :
-                 {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{64}, std::size_t{1} << 20}) {
+            // Block size 0 stands for the page mapped whole.
+            for (const std::size_t blockSize : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{5},
+                                                std::size_t{64}, std::size_t{1} << 20}) {
                 ScanState state;
                 ScanControl control;
+                control.mapFile = blockSize == 0;
                 control.blockSize = blockSize;
                 const auto result = ScanBook(state, keyword, data.files, control);
                 const QByteArray where = "round " + QByteArray::number(round) + ", block " +
