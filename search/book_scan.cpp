@@ -20,14 +20,30 @@ constexpr std::string_view kSpanClose = "</span>";
 // How much text the scan looks at between two looks at the clock.
 constexpr std::size_t kSliceBytes = 64 * 1024;
 
-// Where the folded keyword first occurs in text, compared through the fold table; npos when nowhere.
+// Where the folded keyword first occurs in text at or after from, compared through the fold table; npos
+// when nowhere.
 std::size_t FindFolded(std::string_view text, std::size_t from, std::string_view folded)
 {
     const auto& fold = SearchFoldTable();
-    const auto hit = std::search(
-        text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), folded.begin(), folded.end(),
-        [&fold](char a, char b) { return fold[static_cast<unsigned char>(a)] == static_cast<unsigned char>(b); });
-    return hit == text.end() ? std::string_view::npos : static_cast<std::size_t>(hit - text.begin());
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* f = reinterpret_cast<const unsigned char*>(folded.data());
+    const std::size_t m = folded.size();
+    if (m == 0 || m > text.size()) {
+        return std::string_view::npos;
+    }
+    for (std::size_t i = from; i + m <= text.size(); ++i) {
+        if (fold[s[i]] != f[0]) {
+            continue;
+        }
+        std::size_t k = 1;
+        while (k < m && fold[s[i + k]] == f[k]) {
+            ++k;
+        }
+        if (k == m) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
 }
 
 bool Searchable(const SearchKeyword& keyword)
@@ -35,13 +51,17 @@ bool Searchable(const SearchKeyword& keyword)
     return keyword.ansi && !keyword.folded.empty();
 }
 
-void AppendHighlighted(std::string& out, std::string_view line, const SearchKeyword& keyword, RawElement inside)
+// Appends the line with the keyword's occurrences in its text highlighted, and returns how many there are;
+// inside goes from the element the line starts in to the one it ends in.
+std::size_t AppendHighlighted(std::string& out, std::string_view line, const SearchKeyword& keyword, RawElement& inside)
 {
     if (!Searchable(keyword)) {
         out += line;
-        return;
+        inside = ElementAtLineEnd(line, inside);
+        return 0;
     }
     const std::string_view folded = keyword.folded;
+    std::size_t occurrences = 0;
     std::size_t done = 0; // of the line, written already
     TextStretches stretches(line, inside);
     while (const auto stretch = stretches.Next()) {
@@ -54,9 +74,33 @@ void AppendHighlighted(std::string& out, std::string_view line, const SearchKeyw
             out.append(line, at, folded.size());
             out += kSpanClose;
             done = at + folded.size();
+            ++occurrences;
         }
     }
     out.append(line, done);
+    inside = stretches.Inside();
+    return occurrences;
+}
+
+// The part of ScanLine before the keyword: true when the line cannot be a hit (too short, or a section
+// marker, which it then counts and reads through).
+bool NeverAHit(ScanState& state, std::string_view line)
+{
+    if (line.size() < 2) {
+        return true; // too short to open or close an element, so state.Inside stays
+    }
+    if (line.find(kSectionMarker) != std::string_view::npos) {
+        state.Inside = ElementAtLineEnd(line, state.Inside);
+        // A count past the 32-bit range is left where it is; a hit there fails on its 16-bit link anyway.
+        if (state.SectionIndex < std::numeric_limits<std::int32_t>::max()) {
+            ++state.SectionIndex;
+        }
+        return true;
+    }
+    if (line.find(kTitleMarker) != std::string_view::npos) {
+        state.CurrentTitle.assign(line);
+    }
+    return false;
 }
 
 std::int16_t SectionArgument(std::int32_t sectionIndex)
@@ -142,19 +186,8 @@ private:
 
 bool ScanLine(ScanState& state, std::string_view line, const SearchKeyword& keyword)
 {
-    if (line.size() < 2) {
-        return false; // too short to open or close an element, so state.Inside stays
-    }
-    if (line.find(kSectionMarker) != std::string_view::npos) {
-        state.Inside = ElementAtLineEnd(line, state.Inside);
-        // A count past the 32-bit range is left where it is; a hit there fails on its 16-bit link anyway.
-        if (state.SectionIndex < std::numeric_limits<std::int32_t>::max()) {
-            ++state.SectionIndex;
-        }
+    if (NeverAHit(state, line)) {
         return false;
-    }
-    if (line.find(kTitleMarker) != std::string_view::npos) {
-        state.CurrentTitle.assign(line);
     }
     bool hit = false;
     TextStretches stretches(line, state.Inside);
@@ -229,15 +262,19 @@ std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& k
             } else {
                 const LineSpan span = LineHolding(text, lineStart, found);
                 const std::string_view line = text.substr(span.begin, span.end - span.begin);
-                const RawElement lineStartsIn = state.Inside;
-                if (ScanLine(state, line, keyword)) {
-                    CountHit(state);
-                    const std::string link =
-                        MakeGoLink(line, SectionArgument(state.SectionIndex), files.vivodeFileName, files.paramString);
-                    std::string& entry = fragment.PieceFor(state.CurrentTitle.size() + 2 * line.size() + link.size());
+                if (!NeverAHit(state, line)) {
+                    // The entry is written as if the line were a hit, and taken back if it is none: one walk
+                    // through the line both tells and highlights.
+                    std::string& entry = fragment.PieceFor(state.CurrentTitle.size() + 2 * line.size() + 160);
+                    const std::size_t entryStart = entry.size();
                     entry += state.CurrentTitle;
-                    AppendHighlighted(entry, line, keyword, lineStartsIn);
-                    entry += link;
+                    if (AppendHighlighted(entry, line, keyword, state.Inside) == 0) {
+                        entry.resize(entryStart);
+                    } else {
+                        CountHit(state);
+                        entry += MakeGoLink(line, SectionArgument(state.SectionIndex), files.vivodeFileName,
+                                            files.paramString);
+                    }
                 }
                 at = lineStart = span.next;
             }
