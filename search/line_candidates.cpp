@@ -178,13 +178,13 @@ __attribute__((target("avx2"), always_inline)) inline __m256i WideFlags(const un
 
 } // namespace
 
-// The quick test outside elements, 64 positions at a time, on processors that have AVX2 (most x86-64
+// The quick test outside elements, 128 positions at a time, on processors that have AVX2 (most x86-64
 // ones made since 2013). Returns where it got to: a candidate that passes the exact test (found is then
 // set), or the first position it did not test.
 __attribute__((target("avx2"))) std::size_t LineCandidates::FindWide(std::string_view text, std::size_t at,
                                                                      std::size_t limit, bool& found) const
 {
-    constexpr std::size_t kStep = 64;
+    constexpr std::size_t kStep = 128;
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const auto byte = [](unsigned char b) { return static_cast<char>(b); };
     // Entry i of a table that matches no byte: a byte whose low nibble is not i.
@@ -209,19 +209,25 @@ __attribute__((target("avx2"))) std::size_t LineCandidates::FindWide(std::string
     t.offset1 = quick_[1].offset;
     const std::size_t end = text.size() < reach_ ? 0 : std::min(limit, text.size() - reach_);
     while (at + kStep <= end) {
-        const __m256i low = WideFlags(s + at, t);
-        const __m256i high = WideFlags(s + at + 32, t);
-        const __m256i any = _mm256_or_si256(low, high);
+        const __m256i a = WideFlags(s + at, t);
+        const __m256i b = WideFlags(s + at + 32, t);
+        const __m256i c = WideFlags(s + at + 64, t);
+        const __m256i d = WideFlags(s + at + 96, t);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
         if (_mm256_testz_si256(any, any) == 0) {
-            std::uint64_t mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(low)) |
-                                 (std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(high))} << 32);
-            while (mask != 0) {
-                const std::size_t candidate = at + static_cast<std::size_t>(std::countr_zero(mask));
-                if (OccursAt(text, candidate, RawElement::None)) {
-                    found = true;
-                    return candidate;
+            for (const __m256i* half : {&a, &c}) {
+                const __m256i& second = half == &a ? b : d;
+                const std::size_t base = at + (half == &a ? 0 : 64);
+                std::uint64_t mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(*half)) |
+                                     (std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(second))} << 32);
+                while (mask != 0) {
+                    const std::size_t candidate = base + static_cast<std::size_t>(std::countr_zero(mask));
+                    if (OccursAt(text, candidate, RawElement::None)) {
+                        found = true;
+                        return candidate;
+                    }
+                    mask &= mask - 1;
                 }
-                mask &= mask - 1;
             }
         }
         at += kStep;
