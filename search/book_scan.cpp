@@ -1,6 +1,8 @@
 #include "search/book_scan.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 #include "core/ansi_codec.h"
@@ -9,6 +11,10 @@
 #include "search/book_blocks.h"
 #include "search/line_candidates.h"
 #include "search/mapped_file.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -20,54 +26,84 @@ constexpr std::string_view kSpanClose = "</span>";
 // How much text the scan looks at between two looks at the clock.
 constexpr std::size_t kSliceBytes = 64 * 1024;
 
-// Where the folded keyword first occurs in text at or after from, compared through the fold table; npos
-// when nowhere.
-std::size_t FindFolded(std::string_view text, std::size_t from, std::string_view folded)
+// The folded keyword, with quick tests for its first and last bytes.
+struct Needle {
+    // A keyword that cannot match (no windows-1252 form) has an empty needle, which finds nothing.
+    explicit Needle(const SearchKeyword& keyword)
+        : folded(keyword.ansi ? std::string_view(keyword.folded) : std::string_view()),
+          first(folded.empty() ? FoldForms{0xFF, 0} : FormsFoldingTo(static_cast<unsigned char>(folded.front()))),
+          last(folded.empty() ? FoldForms{0xFF, 0} : FormsFoldingTo(static_cast<unsigned char>(folded.back())))
+    {
+    }
+    std::string_view folded;
+    FoldForms first;
+    FoldForms last;
+};
+
+bool FoldedAt(const unsigned char* s, std::string_view folded)
 {
     const auto& fold = SearchFoldTable();
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* f = reinterpret_cast<const unsigned char*>(folded.data());
-    const std::size_t m = folded.size();
+    for (std::size_t k = 0; k < folded.size(); ++k) {
+        if (fold[s[k]] != static_cast<unsigned char>(folded[k])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where the folded keyword first occurs in text at or after from; npos when nowhere.
+std::size_t FindFolded(std::string_view text, std::size_t from, const Needle& needle)
+{
+    const std::size_t m = needle.folded.size();
     if (m == 0 || m > text.size()) {
         return std::string_view::npos;
     }
-    for (std::size_t i = from; i + m <= text.size(); ++i) {
-        if (fold[s[i]] != f[0]) {
-            continue;
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t last = text.size() - m; // the last position an occurrence can begin at
+    std::size_t i = from;
+#if defined(__SSE2__)
+    const __m128i firstOr = _mm_set1_epi8(static_cast<char>(needle.first.orMask));
+    const __m128i firstValue = _mm_set1_epi8(static_cast<char>(needle.first.value));
+    const __m128i lastOr = _mm_set1_epi8(static_cast<char>(needle.last.orMask));
+    const __m128i lastValue = _mm_set1_epi8(static_cast<char>(needle.last.value));
+    for (; i + m - 1 + 16 <= text.size(); i += 16) {
+        const __m128i firsts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i lasts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + m - 1));
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(firsts, firstOr), firstValue),
+                                            _mm_cmpeq_epi8(_mm_or_si128(lasts, lastOr), lastValue))));
+        while (mask != 0) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+            if (at > last) {
+                return std::string_view::npos;
+            }
+            if (FoldedAt(s + at, needle.folded)) {
+                return at;
+            }
+            mask &= mask - 1;
         }
-        std::size_t k = 1;
-        while (k < m && fold[s[i + k]] == f[k]) {
-            ++k;
-        }
-        if (k == m) {
+    }
+#endif
+    for (; i <= last; ++i) {
+        if ((s[i] | needle.first.orMask) == needle.first.value && FoldedAt(s + i, needle.folded)) {
             return i;
         }
     }
     return std::string_view::npos;
 }
 
-bool Searchable(const SearchKeyword& keyword)
-{
-    return keyword.ansi && !keyword.folded.empty();
-}
-
 // Appends the line with the keyword's occurrences in its text highlighted, and returns how many there are;
 // inside goes from the element the line starts in to the one it ends in.
-std::size_t AppendHighlighted(std::string& out, std::string_view line, const SearchKeyword& keyword, RawElement& inside)
+std::size_t AppendHighlighted(std::string& out, std::string_view line, const Needle& needle, RawElement& inside)
 {
-    if (!Searchable(keyword)) {
-        out += line;
-        inside = ElementAtLineEnd(line, inside);
-        return 0;
-    }
-    const std::string_view folded = keyword.folded;
+    const std::string_view folded = needle.folded;
     std::size_t occurrences = 0;
     std::size_t done = 0; // of the line, written already
     TextStretches stretches(line, inside);
     while (const auto stretch = stretches.Next()) {
         const std::size_t stretchStart = static_cast<std::size_t>(stretch->data() - line.data());
-        for (std::size_t hit = FindFolded(*stretch, 0, folded); hit != std::string_view::npos;
-             hit = FindFolded(*stretch, hit + folded.size(), folded)) {
+        for (std::size_t hit = FindFolded(*stretch, 0, needle); hit != std::string_view::npos;
+             hit = FindFolded(*stretch, hit + folded.size(), needle)) {
             const std::size_t at = stretchStart + hit;
             out.append(line, done, at - done);
             out += kSpanOpen;
@@ -82,6 +118,33 @@ std::size_t AppendHighlighted(std::string& out, std::string_view line, const Sea
     return occurrences;
 }
 
+struct MarkersHeld {
+    bool section = false;
+    bool title = false;
+};
+
+// Which markers the line holds. Both have a '"' at a fixed place, and a line has few: looking at each is
+// quicker than two searches for the whole markers.
+MarkersHeld MarkersIn(std::string_view line)
+{
+    constexpr std::size_t kSectionQuote = kSectionMarker.find('"');
+    constexpr std::size_t kTitleQuote = kTitleMarker.find('"');
+    MarkersHeld held;
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    for (const char* quote = begin; quote != end; ++quote) {
+        quote = static_cast<const char*>(std::memchr(quote, '"', static_cast<std::size_t>(end - quote)));
+        if (quote == nullptr) {
+            break;
+        }
+        const auto at = static_cast<std::size_t>(quote - begin);
+        held.section =
+            held.section || (at >= kSectionQuote && line.substr(at - kSectionQuote).starts_with(kSectionMarker));
+        held.title = held.title || (at >= kTitleQuote && line.substr(at - kTitleQuote).starts_with(kTitleMarker));
+    }
+    return held;
+}
+
 // The part of ScanLine before the keyword: true when the line cannot be a hit (too short, or a section
 // marker, which it then counts and reads through).
 bool NeverAHit(ScanState& state, std::string_view line)
@@ -89,7 +152,8 @@ bool NeverAHit(ScanState& state, std::string_view line)
     if (line.size() < 2) {
         return true; // too short to open or close an element, so state.Inside stays
     }
-    if (line.find(kSectionMarker) != std::string_view::npos) {
+    const MarkersHeld markers = MarkersIn(line);
+    if (markers.section) {
         state.Inside = ElementAtLineEnd(line, state.Inside);
         // A count past the 32-bit range is left where it is; a hit there fails on its 16-bit link anyway.
         if (state.SectionIndex < std::numeric_limits<std::int32_t>::max()) {
@@ -97,7 +161,7 @@ bool NeverAHit(ScanState& state, std::string_view line)
         }
         return true;
     }
-    if (line.find(kTitleMarker) != std::string_view::npos) {
+    if (markers.title) {
         state.CurrentTitle.assign(line);
     }
     return false;
@@ -189,10 +253,11 @@ bool ScanLine(ScanState& state, std::string_view line, const SearchKeyword& keyw
     if (NeverAHit(state, line)) {
         return false;
     }
+    const Needle needle(keyword);
     bool hit = false;
     TextStretches stretches(line, state.Inside);
     while (const auto stretch = stretches.Next()) {
-        if (!hit && Searchable(keyword) && FindFolded(*stretch, 0, keyword.folded) != std::string_view::npos) {
+        if (!hit && FindFolded(*stretch, 0, needle) != std::string_view::npos) {
             hit = true;
         }
     }
@@ -203,7 +268,7 @@ bool ScanLine(ScanState& state, std::string_view line, const SearchKeyword& keyw
 std::string HighlightKeyword(std::string_view line, const SearchKeyword& keyword, RawElement inside)
 {
     std::string out;
-    AppendHighlighted(out, line, keyword, inside);
+    AppendHighlighted(out, line, Needle(keyword), inside);
     return out;
 }
 
@@ -242,6 +307,7 @@ std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& k
         blocks.emplace(files.bookPage, control.blockSize);
     }
     const LineCandidates candidates(keyword);
+    const Needle needle(keyword);
     Pacer pacer(control);
     if (!pacer.YieldNow()) {
         return std::nullopt;
@@ -268,7 +334,7 @@ std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& k
                     std::string& entry = fragment.PieceFor(state.CurrentTitle.size() + 2 * line.size() + 160);
                     const std::size_t entryStart = entry.size();
                     entry += state.CurrentTitle;
-                    if (AppendHighlighted(entry, line, keyword, state.Inside) == 0) {
+                    if (AppendHighlighted(entry, line, needle, state.Inside) == 0) {
                         entry.resize(entryStart);
                     } else {
                         CountHit(state);

@@ -92,22 +92,10 @@ LineCandidates::LineCandidates(const SearchKeyword& keyword)
     folded_ = keyword.folded;
 
     // Each of the keyword's bytes as a quick test, and how many positions of ordinary text would pass it.
-    const auto& fold = SearchFoldTable();
     std::vector<std::pair<int, QuickByte>> ranked;
     for (std::size_t offset = 0; offset < folded_.size(); ++offset) {
-        QuickByte quick{offset, 0, 0};
-        std::uint8_t first = 0;
-        bool any = false;
-        for (int b = 0; b < 256; ++b) {
-            if (fold[static_cast<std::size_t>(b)] == static_cast<unsigned char>(folded_[offset])) {
-                if (!any) {
-                    first = static_cast<std::uint8_t>(b);
-                    any = true;
-                }
-                quick.orMask |= static_cast<unsigned char>(first ^ b);
-            }
-        }
-        quick.value = static_cast<unsigned char>(first | quick.orMask);
+        const FoldForms forms = FormsFoldingTo(static_cast<unsigned char>(folded_[offset]));
+        const QuickByte quick{offset, forms.orMask, forms.value};
         int passing = 0;
         for (int b = 0; b < 256; ++b) {
             if ((b | quick.orMask) == quick.value) {

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <fcntl.h>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #include "core/common_routines.h"
@@ -24,6 +26,33 @@ std::string ReplaceAll(std::string_view text, std::string_view placeholder, std:
     }
     out.append(text, done);
     return out;
+}
+
+// Writes the page over the last one in place and then cuts it to its length. Emptying the file first would
+// make the system wait until the last page has reached the disk before it lets the new one in.
+void OverwriteFile(const std::string& path, const std::vector<std::string_view>& parts)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw Failure(DescribeFileError(errno, path));
+    }
+    const auto fail = [&](int error) {
+        ::close(fd);
+        throw Failure(DescribeFileError(error, path));
+    };
+    off_t length = 0;
+    for (const std::string_view part : parts) {
+        if (const int error = WriteAll(fd, part); error != 0) {
+            fail(error);
+        }
+        length += static_cast<off_t>(part.size());
+    }
+    if (::ftruncate(fd, length) != 0) {
+        fail(errno);
+    }
+    if (::close(fd) != 0) {
+        throw Failure(DescribeFileError(errno, path));
+    }
 }
 
 } // namespace
@@ -71,8 +100,9 @@ void WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyw
         rest.remove_prefix(at + kResultPlaceholder.size());
     }
     parts.push_back(rest);
+    parts.emplace_back("\r\n");
     try {
-        WriteWholeFileInParts(files.resultsPage, parts);
+        OverwriteFile(files.resultsPage, parts);
     } catch (const std::exception& failure) {
         ReportError("Search", failure.what());
     }

@@ -32,6 +32,25 @@ const std::array<unsigned char, 256>& SearchFoldTable()
     return table;
 }
 
+FoldForms FormsFoldingTo(unsigned char folded)
+{
+    const auto& fold = SearchFoldTable();
+    FoldForms forms;
+    bool any = false;
+    unsigned char first = 0;
+    for (std::size_t b = 0; b < fold.size(); ++b) {
+        if (fold[b] == folded) {
+            if (!any) {
+                first = static_cast<unsigned char>(b);
+                any = true;
+            }
+            forms.orMask |= static_cast<unsigned char>(first ^ b);
+        }
+    }
+    forms.value = static_cast<unsigned char>(first | forms.orMask);
+    return forms;
+}
+
 std::string SearchFold(std::string_view ansi)
 {
     const auto& fold = SearchFoldTable();

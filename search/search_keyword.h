@@ -32,6 +32,15 @@ inline constexpr const char* kKeywordTooShortMessage = "Please enter atleast 2 c
 const std::array<unsigned char, 256>& SearchFoldTable();
 std::string SearchFold(std::string_view ansi);
 
+// The bytes that fold to one byte, as one quick test: a byte b can fold to it only when
+// (b | orMask) == value. The test passes every such byte and a few others.
+//   'a' -> {0x20, 'a'} ('a', 'A');  '\'' -> {0xB7, 0xB7} ('\'', 0x91, 0x92 and others)
+struct FoldForms {
+    unsigned char orMask = 0;
+    unsigned char value = 0;
+};
+FoldForms FormsFoldingTo(unsigned char folded);
+
 // The keyword's text for a page: & < > " become references, a character without a windows-1252 byte
 // becomes a numeric reference (U+0645 -> "&#1605;"), everything else its byte.
 std::string KeywordPageText(std::string_view typedUtf8);
