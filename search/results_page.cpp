@@ -36,11 +36,13 @@ void OverwriteFile(const std::string& path, const std::vector<std::string_view>&
     if (fd < 0) {
         throw Failure(DescribeFileError(errno, path));
     }
+    off_t length = 0;
     const auto fail = [&](int error) {
+        // No bytes of the last page after what was written of this one; the write error is the one told.
+        [[maybe_unused]] const int cut = ::ftruncate(fd, length);
         ::close(fd);
         throw Failure(DescribeFileError(error, path));
     };
-    off_t length = 0;
     for (const std::string_view part : parts) {
         if (const int error = WriteAll(fd, part); error != 0) {
             fail(error);
