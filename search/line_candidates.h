@@ -7,18 +7,17 @@
 #include "search/line_text.h"
 #include "search/search_keyword.h"
 
-// Finds, quickly (16 positions at a time with the processor's vector instructions), where in a run of book text the
-// folded keyword, a section marker, a title marker or a tag that may open or close a script, style or title element
-// occurs, so that the scan only looks closely at the few lines that can matter. It reports a position inside the
-// occurrence's line; the exact test of that line is ScanLine's. It may also report a line that turns out to hold none
-// of them, but it never skips one that does.
+// Finds, quickly (many positions at a time with the processor's vector instructions), where in a run of
+// book text the folded keyword, a section marker, a title marker or a tag that may open or close a script,
+// style or title element occurs, so that the scan only looks closely at the few lines that can matter. It
+// reports a position inside the occurrence's line; the exact test of that line is ScanLine's. It may also
+// report a line that turns out to hold none of them, but it never skips one that does.
 class LineCandidates {
 public:
     explicit LineCandidates(const SearchKeyword& keyword);
 
     // The first position in [from, limit) where an occurrence begins (a marker is reported at its first
-    // '"'),
-    // or limit when there is none there. Occurrences may run on past limit, up to the end of text. inside
+    // '"'), or limit when there is none there. Occurrences may run on past limit, up to the end of text. inside
     // is the element the text at from lies in: outside one, "<script", "<style" and "<title" are looked
     // for; inside one, its closing "</name".
     std::size_t Find(std::string_view text, std::size_t from, std::size_t limit, RawElement inside) const;
