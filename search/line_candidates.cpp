@@ -81,8 +81,13 @@ int Commonness(unsigned char byte)
 
 } // namespace
 
-LineCandidates::LineCandidates(const SearchKeyword& keyword)
+LineCandidates::LineCandidates(const SearchKeyword& keyword, bool wide)
 {
+#if defined(__x86_64__)
+    wide_ = wide && __builtin_cpu_supports("avx2");
+#else
+    (void)wide;
+#endif
     if (!keyword.ansi || keyword.folded.empty() || keyword.folded.find_first_of("\r<") != std::string::npos) {
         // No text holds a CR or a "<", so such a keyword cannot match either: a quick test no byte passes.
         quick_[0] = quick_[1] = QuickByte{0, 0xFF, 0x00};
@@ -228,8 +233,7 @@ std::size_t LineCandidates::Find(std::string_view text, std::size_t from, std::s
 {
     std::size_t at = from;
 #if defined(__x86_64__)
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide && inside == RawElement::None) {
+    if (wide_ && inside == RawElement::None) {
         bool found = false;
         at = FindWide(text, at, limit, found);
         if (found) {

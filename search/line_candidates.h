@@ -14,7 +14,8 @@
 // report a line that turns out to hold none of them, but it never skips one that does.
 class LineCandidates {
 public:
-    explicit LineCandidates(const SearchKeyword& keyword);
+    // wide: use AVX2 where the processor has it (tests turn it off to try the 16-byte path).
+    explicit LineCandidates(const SearchKeyword& keyword, bool wide = true);
 
     // The first position in [from, limit) where an occurrence begins (a marker is reported at its first
     // '"'), or limit when there is none there. Occurrences may run on past limit, up to the end of text. inside
@@ -37,6 +38,7 @@ private:
         unsigned char value = 0;
     };
 
+    bool wide_ = false;
     bool keywordOn_ = false; // false: the keyword can never match (empty, a character without a byte, a CR
                              // or "<" in it), only markers and element tags are looked for
     std::string folded_;

@@ -6,6 +6,7 @@
 #include "bench/book_generator.h"
 #include "core/failure.h"
 #include "search/book_scan.h"
+#include "search/line_candidates.h"
 #include "search/search_run.h"
 #include "tests/search/scan_reference.h"
 #include "tests/support/fake_platform.h"
@@ -339,6 +340,52 @@ private Q_SLOTS:
                 QVERIFY2(state.HitCount == expected.state.HitCount, where.constData());
                 QVERIFY2(state.SectionIndex == expected.state.SectionIndex, where.constData());
                 QVERIFY2(state.CurrentTitle == expected.state.CurrentTitle, where.constData());
+            }
+        }
+    }
+
+    // The quick test 16 positions at a time finds the same candidates as 128 at a time, inside elements and
+    // outside, for keywords whose bytes have one, two and three forms.
+    void narrowAndWideQuickTestsAgree()
+    {
+        const std::vector<std::string> pieces = {"a",
+                                                 "B",
+                                                 "'",
+                                                 "\x92",
+                                                 "\"",
+                                                 "<",
+                                                 "<s",
+                                                 "<T",
+                                                 "</",
+                                                 "\"s",
+                                                 "\"T",
+                                                 "id=\"sections\"",
+                                                 "class=\"Title\"",
+                                                 "</SCRIPT",
+                                                 "x",
+                                                 " ",
+                                                 "\r\n",
+                                                 "merchant's",
+                                                 "MERCHANT\x92S",
+                                                 "z"};
+        std::mt19937 random(7);
+        for (const char* typed : {"merchant's", "ab", "'a", "z", "a<b"}) {
+            const SearchKeyword keyword = MakeSearchKeyword(typed);
+            const LineCandidates wide(keyword, true);
+            const LineCandidates narrow(keyword, false);
+            for (int round = 0; round < 40; ++round) {
+                std::string text;
+                while (text.size() < 3000) {
+                    text += pieces[random() % pieces.size()];
+                }
+                for (const RawElement inside : {RawElement::None, RawElement::Script}) {
+                    for (std::size_t at = 0; at < text.size();) {
+                        const std::size_t limit = std::min(text.size(), at + 1000);
+                        const std::size_t found = wide.Find(text, at, limit, inside);
+                        QCOMPARE(found, narrow.Find(text, at, limit, inside));
+                        at = found + 1;
+                    }
+                }
             }
         }
     }
