@@ -1,6 +1,8 @@
 #include "search/book_scan.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 #include "core/ansi_codec.h"
@@ -8,6 +10,11 @@
 #include "core/platform.h"
 #include "search/book_blocks.h"
 #include "search/line_candidates.h"
+#include "search/mapped_file.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -19,32 +26,145 @@ constexpr std::string_view kSpanClose = "</span>";
 // How much text the scan looks at between two looks at the clock.
 constexpr std::size_t kSliceBytes = 64 * 1024;
 
-bool ContainsFolded(std::string_view line, std::string_view folded)
+// The folded keyword, with quick tests for its first and last bytes.
+struct Needle {
+    // A keyword that cannot match (no windows-1252 form) has an empty needle, which finds nothing.
+    explicit Needle(const SearchKeyword& keyword)
+        : folded(keyword.ansi ? std::string_view(keyword.folded) : std::string_view()),
+          first(folded.empty() ? FoldForms{0xFF, 0} : FormsFoldingTo(static_cast<unsigned char>(folded.front()))),
+          last(folded.empty() ? FoldForms{0xFF, 0} : FormsFoldingTo(static_cast<unsigned char>(folded.back())))
+    {
+    }
+    std::string_view folded;
+    FoldForms first;
+    FoldForms last;
+};
+
+bool FoldedAt(const unsigned char* s, std::string_view folded)
 {
-    const auto& lower = AnsiLowerTable();
-    const auto hit = std::search(line.begin(), line.end(), folded.begin(), folded.end(), [&lower](char a, char b) {
-        return lower[static_cast<unsigned char>(a)] == static_cast<unsigned char>(b);
-    });
-    return hit != line.end() || folded.empty();
+    const auto& fold = SearchFoldTable();
+    for (std::size_t k = 0; k < folded.size(); ++k) {
+        if (fold[s[k]] != static_cast<unsigned char>(folded[k])) {
+            return false;
+        }
+    }
+    return true;
 }
 
-void AppendHighlighted(std::string& out, std::string_view line, const SearchKeyword& keyword)
+// Where the folded keyword first occurs in text at or after from; npos when nowhere.
+std::size_t FindFolded(std::string_view text, std::size_t from, const Needle& needle)
 {
-    const std::string lowered = AnsiLower(line);
-    const std::string_view folded = keyword.folded;
-    if (!keyword.ansi || folded.empty()) {
-        out += lowered;
-        return;
+    const std::size_t m = needle.folded.size();
+    if (m == 0 || m > text.size()) {
+        return std::string_view::npos;
     }
-    std::size_t done = 0;
-    for (std::size_t hit = lowered.find(folded); hit != std::string::npos; hit = lowered.find(folded, done)) {
-        out.append(lowered, done, hit - done);
-        out += kSpanOpen;
-        out += keyword.pageText;
-        out += kSpanClose;
-        done = hit + folded.size();
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t last = text.size() - m; // the last position an occurrence can begin at
+    std::size_t i = from;
+#if defined(__SSE2__)
+    const __m128i firstOr = _mm_set1_epi8(static_cast<char>(needle.first.orMask));
+    const __m128i firstValue = _mm_set1_epi8(static_cast<char>(needle.first.value));
+    const __m128i lastOr = _mm_set1_epi8(static_cast<char>(needle.last.orMask));
+    const __m128i lastValue = _mm_set1_epi8(static_cast<char>(needle.last.value));
+    for (; i + m - 1 + 16 <= text.size(); i += 16) {
+        const __m128i firsts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i lasts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + m - 1));
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(firsts, firstOr), firstValue),
+                                            _mm_cmpeq_epi8(_mm_or_si128(lasts, lastOr), lastValue))));
+        while (mask != 0) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+            if (at > last) {
+                return std::string_view::npos;
+            }
+            if (FoldedAt(s + at, needle.folded)) {
+                return at;
+            }
+            mask &= mask - 1;
+        }
     }
-    out.append(lowered, done);
+#endif
+    for (; i <= last; ++i) {
+        if ((s[i] | needle.first.orMask) == needle.first.value && FoldedAt(s + i, needle.folded)) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Appends the line with the keyword's occurrences in its text highlighted, and returns how many there are;
+// inside goes from the element the line starts in to the one it ends in.
+std::size_t AppendHighlighted(std::string& out, std::string_view line, const Needle& needle, RawElement& inside)
+{
+    const std::string_view folded = needle.folded;
+    std::size_t occurrences = 0;
+    std::size_t done = 0; // of the line, written already
+    TextStretches stretches(line, inside);
+    while (const auto stretch = stretches.Next()) {
+        const std::size_t stretchStart = static_cast<std::size_t>(stretch->data() - line.data());
+        for (std::size_t hit = FindFolded(*stretch, 0, needle); hit != std::string_view::npos;
+             hit = FindFolded(*stretch, hit + folded.size(), needle)) {
+            const std::size_t at = stretchStart + hit;
+            out.append(line, done, at - done);
+            out += kSpanOpen;
+            out.append(line, at, folded.size());
+            out += kSpanClose;
+            done = at + folded.size();
+            ++occurrences;
+        }
+    }
+    out.append(line, done);
+    inside = stretches.Inside();
+    return occurrences;
+}
+
+struct MarkersHeld {
+    bool section = false;
+    bool title = false;
+};
+
+// Which markers the line holds. Both have a '"' at a fixed place, and a line has few: looking at each is
+// quicker than two searches for the whole markers.
+MarkersHeld MarkersIn(std::string_view line)
+{
+    constexpr std::size_t kSectionQuote = kSectionMarker.find('"');
+    constexpr std::size_t kTitleQuote = kTitleMarker.find('"');
+    MarkersHeld held;
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    for (const char* quote = begin; quote != end; ++quote) {
+        quote = static_cast<const char*>(std::memchr(quote, '"', static_cast<std::size_t>(end - quote)));
+        if (quote == nullptr) {
+            break;
+        }
+        const auto at = static_cast<std::size_t>(quote - begin);
+        held.section =
+            held.section || (at >= kSectionQuote && line.substr(at - kSectionQuote).starts_with(kSectionMarker));
+        held.title = held.title || (at >= kTitleQuote && line.substr(at - kTitleQuote).starts_with(kTitleMarker));
+    }
+    return held;
+}
+
+// The part of ScanLine before the keyword: true when the line cannot be a hit (too short, or a section
+// marker, which it then counts and reads through).
+bool NeverAHit(ScanState& state, std::string_view line)
+{
+    if (line.size() < 2) {
+        return true; // too short to open or close an element, so state.Inside stays
+    }
+    const MarkersHeld markers = MarkersIn(line);
+    if (markers.section) {
+        state.Inside = ElementAtLineEnd(line, state.Inside);
+        // A count past the 32-bit range is left where it is; a hit there fails on its 16-bit link anyway.
+        if (state.SectionIndex < std::numeric_limits<std::int32_t>::max()) {
+            ++state.SectionIndex;
+        }
+        return true;
+    }
+    if (markers.title) {
+        state.CurrentTitle.assign(line);
+    }
+    return false;
 }
 
 std::int16_t SectionArgument(std::int32_t sectionIndex)
@@ -130,26 +250,25 @@ private:
 
 bool ScanLine(ScanState& state, std::string_view line, const SearchKeyword& keyword)
 {
-    if (line.size() < 2) {
+    if (NeverAHit(state, line)) {
         return false;
     }
-    if (line.find(kSectionMarker) != std::string_view::npos) {
-        // A count past the 32-bit range is left where it is; a hit there fails on its 16-bit link anyway.
-        if (state.SectionIndex < std::numeric_limits<std::int32_t>::max()) {
-            ++state.SectionIndex;
+    const Needle needle(keyword);
+    bool hit = false;
+    TextStretches stretches(line, state.Inside);
+    while (const auto stretch = stretches.Next()) {
+        if (!hit && FindFolded(*stretch, 0, needle) != std::string_view::npos) {
+            hit = true;
         }
-        return false;
     }
-    if (line.find(kTitleMarker) != std::string_view::npos) {
-        state.CurrentTitle.assign(line);
-    }
-    return keyword.ansi && ContainsFolded(line, keyword.folded);
+    state.Inside = stretches.Inside();
+    return hit;
 }
 
-std::string HighlightKeyword(std::string_view line, const SearchKeyword& keyword)
+std::string HighlightKeyword(std::string_view line, const SearchKeyword& keyword, RawElement inside)
 {
     std::string out;
-    AppendHighlighted(out, line, keyword);
+    AppendHighlighted(out, line, Needle(keyword), inside);
     return out;
 }
 
@@ -179,44 +298,67 @@ std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& k
 {
     state = ScanState{};
     ResultsFragment fragment;
-    BookBlocks blocks(files.bookPage, control.blockSize);
+    std::optional<MappedFile> mapped;
+    std::optional<BookBlocks> blocks;
+    if (control.mapFile) {
+        mapped.emplace(files.bookPage);
+    }
+    if (!mapped || !mapped->Mapped()) {
+        blocks.emplace(files.bookPage, control.blockSize);
+    }
     const LineCandidates candidates(keyword);
+    const Needle needle(keyword);
     Pacer pacer(control);
     if (!pacer.YieldNow()) {
         return std::nullopt;
     }
 
-    // Only the lines that hold a marker or the keyword change anything, and they are few: the rest are
-    // skipped without being looked at one by one.
+    // Only the lines that hold a marker, the keyword, or a tag that can open or close a script, style or
+    // title element change anything, and they are few: the rest are skipped without being looked at one
+    // by one. A run is the whole page when it is mapped, else a block of whole lines.
     std::size_t runsDone = 0;
-    while (const auto run = blocks.Next()) {
-        const std::string_view text = *run;
+    const auto scanRun = [&](std::string_view text) {
         std::size_t at = 0;
         std::size_t lineStart = 0;
         while (at < text.size()) {
             const std::size_t limit = std::min(text.size(), at + kSliceBytes);
-            const std::size_t found = candidates.Find(text, at, limit);
+            const std::size_t found = candidates.Find(text, at, limit, state.Inside);
             if (found == limit) {
                 at = limit;
             } else {
                 const LineSpan span = LineHolding(text, lineStart, found);
                 const std::string_view line = text.substr(span.begin, span.end - span.begin);
-                if (ScanLine(state, line, keyword)) {
-                    CountHit(state);
-                    const std::string link =
-                        MakeGoLink(line, SectionArgument(state.SectionIndex), files.vivodeFileName, files.paramString);
-                    std::string& entry = fragment.PieceFor(state.CurrentTitle.size() + 2 * line.size() + link.size());
+                if (!NeverAHit(state, line)) {
+                    // The entry is written as if the line were a hit, and taken back if it is none: one walk
+                    // through the line both tells and highlights.
+                    std::string& entry = fragment.PieceFor(state.CurrentTitle.size() + 2 * line.size() + 160);
+                    const std::size_t entryStart = entry.size();
                     entry += state.CurrentTitle;
-                    AppendHighlighted(entry, line, keyword);
-                    entry += link;
+                    if (AppendHighlighted(entry, line, needle, state.Inside) == 0) {
+                        entry.resize(entryStart);
+                    } else {
+                        CountHit(state);
+                        entry += MakeGoLink(line, SectionArgument(state.SectionIndex), files.vivodeFileName,
+                                            files.paramString);
+                    }
                 }
                 at = lineStart = span.next;
             }
             if (!pacer.Progress(runsDone + at)) {
-                return std::nullopt;
+                return false;
             }
         }
         runsDone += text.size();
+        return true;
+    };
+    if (blocks) {
+        while (const auto run = blocks->Next()) {
+            if (!scanRun(*run)) {
+                return std::nullopt;
+            }
+        }
+    } else if (!scanRun(mapped->Text())) {
+        return std::nullopt;
     }
     return fragment;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "search/line_text.h"
 #include "search/results_fragment.h"
 #include "search/search_files.h"
 #include "search/search_keyword.h"
@@ -23,18 +24,23 @@ struct ScanState {
     std::int32_t SectionIndex = -1; // section of the current line; -1 before the first marker
     std::string CurrentTitle;       // the last title line read, markup and all
     std::int16_t HitCount = 0;
+    RawElement Inside = RawElement::None; // the script, style or title element the next line starts in
 };
 
 // Classifies one line: a section marker advances SectionIndex and is never a hit; a title line becomes
-// CurrentTitle and can itself be a hit; a line of fewer than 2 bytes is nothing. True when the line holds
-// the keyword in any letter case.
+// CurrentTitle and can itself be a hit; a line of fewer than 2 bytes is nothing. The markers are found in
+// the line as it stands, markup included. Every line moves state.Inside on. True when the folded keyword
+// (SearchFold) occurs inside one stretch of the line's text (TextStretches).
 //   ScanLine(state, "<p>By the RIVER", keyword "river") -> true
+//   ScanLine(state, "<p class=\"river\">", keyword "river") -> false
 bool ScanLine(ScanState& state, std::string_view line, const SearchKeyword& keyword);
 
-// The line lower-cased, every occurrence of the keyword (from the left, never overlapping) replaced by
-// the highlight span around the keyword's page text.
-//   "<p>By the RIVER" with "River" -> "<p>by the <span class=\"HiLite\">River</span>"
-std::string HighlightKeyword(std::string_view line, const SearchKeyword& keyword);
+// The line as the book writes it, with every occurrence of the keyword in its text (from the left, never
+// overlapping, within one stretch) wrapped in the highlight span around the book's own bytes. inside is the
+// element the line starts in. Nothing is written inside a tag.
+//   "<p class=\"river\">By the RIVER" with "river"
+//   -> "<p class=\"river\">By the <span class=\"HiLite\">RIVER</span>"
+std::string HighlightKeyword(std::string_view line, const SearchKeyword& keyword, RawElement inside = RawElement::None);
 
 // The link block of a hit line, with "#" and the anchor name when the line has a named anchor.
 //   ("<p><a name=\"12\"></a>x", 0, "VivodeRaruvazudu.htm", "?section=")
@@ -47,7 +53,8 @@ std::string MakeGoLink(std::string_view line, std::int16_t section, std::string_
 struct ScanControl {
     std::stop_token stop;
     std::chrono::microseconds timeSlice = std::chrono::milliseconds(4);
-    std::size_t blockSize = std::size_t{1} << 20; // bytes read at a time; tests make it small
+    bool mapFile = true;                          // read the page in place where it can be mapped; else in blocks
+    std::size_t blockSize = std::size_t{1} << 20; // bytes read at a time when not mapped; tests make it small
 };
 
 // Reads the whole book page and returns the results fragment: for every hit line, CurrentTitle, the

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@
 struct SearchKeyword {
     std::string typed;               // UTF-8, as typed
     std::optional<std::string> ansi; // windows-1252 bytes; nullopt when some character has no byte
-    std::string folded;              // ansi lower-cased with the code page's letters ("" when no ansi)
+    std::string folded;              // ansi folded as the scan compares it, SearchFold ("" when no ansi)
     std::string pageText;            // windows-1252 bytes for the results page, HTML-escaped
 };
 
@@ -18,11 +19,27 @@ struct SearchKeyword {
 // "a\u0645" -> {ansi nullopt, pageText "a&#1605;"}
 SearchKeyword MakeSearchKeyword(std::string_view typedUtf8);
 
-// True when the typed keyword has fewer than 2 characters (code points): "", "a", "\u00e9".
+// True when the typed keyword has fewer than 2 characters (code points), or only spaces: "", "a", "\u00e9",
+// "   ". Such a keyword is refused before anything is read.
 bool KeywordTooShort(std::string_view typedUtf8);
 
 // The text the window shows for such a keyword.
 inline constexpr const char* kKeywordTooShortMessage = "Please enter atleast 2 characters for search.!!";
+
+// How the scan compares windows-1252 text: letters in either case are one (the code page's own pairs), and
+// the curly quotes are the straight ones, so that "merchant's" as typed finds the book's curly apostrophe.
+//   0x91, 0x92 -> '\'';  0x93, 0x94 -> '"';  'A' -> 'a';  0xC9 -> 0xE9
+const std::array<unsigned char, 256>& SearchFoldTable();
+std::string SearchFold(std::string_view ansi);
+
+// The bytes that fold to one byte, as one quick test: a byte b can fold to it only when
+// (b | orMask) == value. The test passes every such byte and a few others.
+//   'a' -> {0x20, 'a'} ('a', 'A');  '\'' -> {0xB7, 0xB7} ('\'', 0x91, 0x92 and others)
+struct FoldForms {
+    unsigned char orMask = 0;
+    unsigned char value = 0;
+};
+FoldForms FormsFoldingTo(unsigned char folded);
 
 // The keyword's text for a page: & < > " become references, a character without a windows-1252 byte
 // becomes a numeric reference (U+0645 -> "&#1605;"), everything else its byte.

@@ -5,10 +5,12 @@
 bool ScanAndWriteResults(ScanState& state, const SearchKeyword& keyword, const SearchFiles& files,
                          const ScanControl& control)
 {
+    // The template first: without it there is no page to show, and the scan would be for nothing.
+    const std::string templateText = ReadResultsTemplate(files.resultsTemplate);
     const std::optional<ResultsFragment> fragment = ScanBook(state, keyword, files, control);
     if (!fragment) {
         return false;
     }
-    WriteResultsPage(*fragment, keyword, state.HitCount, files);
+    WriteResultsPage(*fragment, keyword, state.HitCount, templateText, files);
     return true;
 }

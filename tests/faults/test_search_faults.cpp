@@ -32,10 +32,7 @@ private:
         return outcome;
     }
 
-    static std::string Template()
-    {
-        return "<p><count/> hits for <keyword/></p>\r\n<result/>";
-    }
+    static std::string Template() { return "<p><count/> hits for <keyword/></p>\r\n<result/>"; }
 
 private Q_SLOTS:
     void missingBookIsAFailureAndWritesNoPage()
@@ -80,8 +77,8 @@ private Q_SLOTS:
         const Outcome outcome = Search(files, "river");
         QVERIFY(outcome.completed);
         QVERIFY(outcome.hits >= 2);
-        QVERIFY(QString::fromLatin1(ReadBytes(files.resultsPage).substr(0, 20)).startsWith(
-            QStringLiteral("<p>%1 hits").arg(outcome.hits)));
+        QVERIFY(QString::fromLatin1(ReadBytes(files.resultsPage).substr(0, 20))
+                    .startsWith(QStringLiteral("<p>%1 hits").arg(outcome.hits)));
     }
 
     void hundredMegabyteBook()
@@ -99,16 +96,18 @@ private Q_SLOTS:
         QCOMPARE(outcome.hits, kRareCount);
     }
 
-    void unreadableTemplateGivesBlankPageWithoutMessage()
+    // A page made without the template would be blank: the search fails instead, and the last page stays.
+    void unreadableTemplateIsAFailureAndWritesNoPage()
     {
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
         WriteBytes(files.bookPage, "<p>river</p>\r\n");
+        WriteBytes(files.resultsPage, "the previous results\r\n");
         QVERIFY(QDir().mkpath(QString::fromStdString(files.resultsTemplate))); // a folder cannot be read as text
         const Outcome outcome = Search(files, "river");
-        QVERIFY(outcome.completed);
-        QCOMPARE(outcome.hits, 1);
-        QCOMPARE(ReadBytes(files.resultsPage), std::string("\r\n"));
+        QVERIFY(!outcome.completed);
+        QCOMPARE(outcome.failure, "Is a directory: " + files.resultsTemplate);
+        QCOMPARE(ReadBytes(files.resultsPage), std::string("the previous results\r\n"));
         QVERIFY(platform.messages.shown.empty());
     }
 };

@@ -1,11 +1,11 @@
 // A whole book page of any bytes: the quick scan gives exactly what reading it line by line gives.
 //   input: keyword bytes, a NUL, the book page
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,9 +25,9 @@ void Require(bool condition)
 
 const SearchFiles& ScratchFiles()
 {
-    static const SearchFiles files = SearchFilesIn(
-        (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) + "/vivode-fuzz-book-" +
-        std::to_string(getpid()));
+    static const SearchFiles files =
+        SearchFilesIn((access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
+                      "/vivode-fuzz-book-" + std::to_string(getpid()));
     return files;
 }
 
@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ReferenceResult expected = ReferenceScan(book, keyword);
     ScanState state;
     ScanControl control;
-    control.blockSize = 7 + (size % 61); // small blocks: lines and CR LF pairs split across reads
+    control.mapFile = size % 3 == 0; // else small blocks: lines and CR LF pairs split across reads
+    control.blockSize = 7 + (size % 61);
     try {
         const auto fragment = ScanBook(state, keyword, ScratchFiles(), control);
         Require(fragment.has_value());

@@ -35,28 +35,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const SearchKeyword keyword = MakeSearchKeyword(typed);
 
-    ScanState state;
-    state.SectionIndex = 3;
-    const bool hit = ScanLine(state, line, keyword);
-    const bool marker = line.find(kSectionMarker) != std::string_view::npos;
-    Require(state.SectionIndex == (marker && line.size() >= 2 ? 4 : 3));
-    Require(!(hit && marker));
-    Require(!hit || AnsiLower(line).find(keyword.folded) != std::string::npos);
+    for (const RawElement inside : {RawElement::None, RawElement::Script, RawElement::Title}) {
+        ScanState state;
+        state.SectionIndex = 3;
+        state.Inside = inside;
+        const bool hit = ScanLine(state, line, keyword);
+        const bool marker = line.find(kSectionMarker) != std::string_view::npos;
+        Require(state.SectionIndex == (marker && line.size() >= 2 ? 4 : 3));
+        Require(!(hit && marker));
+        Require(!hit || SearchFold(line).find(keyword.folded) != std::string::npos);
+        Require(state.Inside == (line.size() < 2 ? inside : ElementAtLineEnd(line, inside)));
 
-    if (hit) {
-        const std::string highlighted = HighlightKeyword(line, keyword);
-        // Outside the spans the line is lower-cased: taking the spans out gives the lower-cased line back.
-        const std::string open = "<span class=\"HiLite\">" + keyword.pageText + "</span>";
-        std::string restored;
-        for (std::size_t at = 0; at < highlighted.size();) {
-            if (highlighted.compare(at, open.size(), open) == 0) {
-                restored += keyword.folded;
-                at += open.size();
+        // The book's own bytes come back when the inserted spans are taken out, and every span holds an
+        // occurrence of the keyword that starts outside a tag (a "<" of the line is never where one starts).
+        const std::string highlighted = HighlightKeyword(line, keyword, inside);
+        const std::string open = "<span class=\"HiLite\">";
+        const std::string close = "</span>";
+        std::size_t li = 0;
+        std::size_t spans = 0;
+        for (std::size_t hi = 0; hi < highlighted.size();) {
+            if (li < line.size() && line[li] != '<' && highlighted.compare(hi, open.size(), open) == 0) {
+                hi += open.size();
+                const std::string_view word = std::string_view(highlighted).substr(hi, keyword.folded.size());
+                Require(word == line.substr(li, word.size()) && SearchFold(word) == keyword.folded);
+                hi += word.size();
+                li += word.size();
+                Require(highlighted.compare(hi, close.size(), close) == 0);
+                hi += close.size();
+                ++spans;
             } else {
-                restored += highlighted[at++];
+                Require(li < line.size() && highlighted[hi] == line[li]);
+                ++hi;
+                ++li;
             }
         }
-        Require(restored == AnsiLower(line));
+        Require(li == line.size());
+        Require(spans == 0 || hit || marker || line.size() < 2);
+        Require(!hit || spans > 0);
     }
     const std::string link = MakeGoLink(line, 7, "VivodeRaruvazudu.htm", "?section=");
     Require(link.rfind("<Div class=\"goLink\"><a href=\"VivodeRaruvazudu.htm?section=7", 0) == 0);

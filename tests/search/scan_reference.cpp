@@ -1,6 +1,8 @@
 #include "tests/search/scan_reference.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/ansi_codec.h"
 
@@ -9,8 +11,83 @@ namespace {
 const std::string kLinkFile = "VivodeRaruvazudu.htm";
 const std::string kParam = "?section=";
 
-bool ReferenceScanLine(ScanState& state, const std::string& line, const SearchKeyword& keyword)
+// Folding spelled out: the code page's lower case, then the curly quotes made straight.
+std::string Fold(const std::string& text)
 {
+    std::string folded = AnsiLower(text);
+    for (char& c : folded) {
+        if (c == '\x91' || c == '\x92') {
+            c = '\'';
+        } else if (c == '\x93' || c == '\x94') {
+            c = '"';
+        }
+    }
+    return folded;
+}
+
+std::string AsciiLower(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+// The line read byte by byte: the text stretches as [begin, end) pairs; inside is the element ("script",
+// "style", "title" or "") the line starts in, and is left as the one it ends in.
+std::vector<std::pair<std::size_t, std::size_t>> Stretches(const std::string& line, std::string& inside)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> stretches;
+    std::size_t stretchBegin = 0;
+    std::size_t i = 0;
+    const auto endStretch = [&](std::size_t end) {
+        if (end > stretchBegin) {
+            stretches.emplace_back(stretchBegin, end);
+        }
+    };
+    while (i < line.size()) {
+        if (!inside.empty()) {
+            if (AsciiLower(line.substr(i, 2 + inside.size())) == "</" + inside) {
+                inside.clear(); // and the closing tag is read as a tag below
+            } else {
+                ++i;
+                stretchBegin = i;
+                continue;
+            }
+        }
+        if (line[i] != '<') {
+            ++i;
+            continue;
+        }
+        endStretch(i);
+        std::size_t end = i + 1;
+        while (end < line.size() && line[end] != '>') {
+            ++end;
+        }
+        const std::string tag = line.substr(i, end < line.size() ? end + 1 - i : end - i);
+        std::size_t nameEnd = 1;
+        while (nameEnd < tag.size() && std::string(" \t/>").find(tag[nameEnd]) == std::string::npos) {
+            ++nameEnd;
+        }
+        const std::string name = AsciiLower(tag.substr(1, nameEnd - 1));
+        const bool selfClosing = tag.size() >= 3 && tag.ends_with("/>");
+        if ((name == "script" || name == "style" || name == "title") && !selfClosing) {
+            inside = name;
+        }
+        i += tag.size();
+        stretchBegin = i;
+    }
+    if (inside.empty()) {
+        endStretch(line.size());
+    }
+    return stretches;
+}
+
+bool ReferenceScanLine(ScanState& state, std::string& inside, const std::string& line, const SearchKeyword& keyword)
+{
+    const auto stretches = Stretches(line, inside);
     if (line.size() < 2) {
         return false;
     }
@@ -21,19 +98,32 @@ bool ReferenceScanLine(ScanState& state, const std::string& line, const SearchKe
     if (line.find("class=\"Title\"") != std::string::npos) {
         state.CurrentTitle = line;
     }
-    return keyword.ansi && AnsiLower(line).find(AnsiLower(*keyword.ansi)) != std::string::npos;
+    if (!keyword.ansi || keyword.ansi->empty()) {
+        return false;
+    }
+    const std::string find = Fold(*keyword.ansi);
+    for (const auto& [begin, end] : stretches) {
+        if (Fold(line.substr(begin, end - begin)).find(find) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
-std::string ReferenceHighlight(const std::string& line, const SearchKeyword& keyword)
+std::string ReferenceHighlight(const std::string& line, std::string inside, const SearchKeyword& keyword)
 {
-    std::string text = AnsiLower(line);
-    const std::string find = AnsiLower(*keyword.ansi);
-    const std::string span = "<span class=\"HiLite\">" + keyword.pageText + "</span>";
-    for (std::size_t at = text.find(find); at != std::string::npos && !find.empty(); at = text.find(find, at)) {
-        text.replace(at, find.size(), span);
-        at += span.size();
+    const std::string find = Fold(*keyword.ansi);
+    std::string out;
+    std::size_t done = 0;
+    for (const auto& [begin, end] : Stretches(line, inside)) {
+        const std::string folded = Fold(line.substr(begin, end - begin));
+        for (std::size_t at = folded.find(find); at != std::string::npos; at = folded.find(find, at + find.size())) {
+            out += line.substr(done, begin + at - done);
+            out += "<span class=\"HiLite\">" + line.substr(begin + at, find.size()) + "</span>";
+            done = begin + at + find.size();
+        }
     }
-    return text;
+    return out + line.substr(done);
 }
 
 } // namespace
@@ -41,6 +131,7 @@ std::string ReferenceHighlight(const std::string& line, const SearchKeyword& key
 ReferenceResult ReferenceScan(std::string_view book, const SearchKeyword& keyword)
 {
     ReferenceResult result;
+    std::string inside; // the script, style or title element the next line starts in
     std::size_t at = 0;
     while (at < book.size()) {
         // Line Input: up to a CR, which a following LF joins; a lone LF stays in the line.
@@ -50,7 +141,8 @@ ReferenceResult ReferenceScan(std::string_view book, const SearchKeyword& keywor
         if (at < book.size() && book[at] == '\n') {
             ++at;
         }
-        if (ReferenceScanLine(result.state, line, keyword)) {
+        const std::string lineStartsIn = inside;
+        if (ReferenceScanLine(result.state, inside, line, keyword)) {
             if (result.state.HitCount == std::numeric_limits<std::int16_t>::max() ||
                 result.state.SectionIndex > std::numeric_limits<std::int16_t>::max()) {
                 result.overflow = true;
@@ -58,7 +150,7 @@ ReferenceResult ReferenceScan(std::string_view book, const SearchKeyword& keywor
             }
             ++result.state.HitCount;
             result.fragment +=
-                result.state.CurrentTitle + ReferenceHighlight(line, keyword) +
+                result.state.CurrentTitle + ReferenceHighlight(line, lineStartsIn, keyword) +
                 MakeGoLink(line, static_cast<std::int16_t>(result.state.SectionIndex), kLinkFile, kParam);
         }
     }

@@ -4,8 +4,9 @@
 
 #include "search/book_scan.h"
 
-// The scan done the plain way, one line after the other and every line looked at, as the design reads:
-// the quick scan must give the same bytes and the same state.
+// The scan done the plain way, one line after the other and every line read byte by byte for its text
+// (outside tags, and outside script, style and title content): the quick scan must give the same bytes
+// and the same state.
 struct ReferenceResult {
     std::string fragment;
     ScanState state;

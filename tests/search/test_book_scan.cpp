@@ -1,10 +1,12 @@
 #include <QTest>
+#include <filesystem>
 #include <random>
 #include <stop_token>
 
 #include "bench/book_generator.h"
 #include "core/failure.h"
 #include "search/book_scan.h"
+#include "search/line_candidates.h"
 #include "search/search_run.h"
 #include "tests/search/scan_reference.h"
 #include "tests/support/fake_platform.h"
@@ -63,34 +65,76 @@ private Q_SLOTS:
         const std::string title = "<h2 class=\"Title\">2. The Reed</h2>";
         QTest::newRow("worked example") << kMarker + "\r\n" + title + "\r\n<p><a name=\"12\"></a>By the RIVER bank\r\n"
                                         << std::string("River")
-                                        << title + "<p><a name=\"12\"></a>by the " + Span("River") + " bank" +
+                                        << title + "<p><a name=\"12\"></a>By the " + Span("RIVER") + " bank" +
                                                Link("0#12")
                                         << 1 << 0;
-        QTest::newRow("letters of the code page in other case")
+        QTest::newRow("letters of the code page in other case, written as the book has them")
             << std::string("<p>CAF\xC9 \x8A\r\n") << std::string("caf\xC3\xA9 \xC5\xA1")
-            << "<p>" + Span("caf\xE9 \x9A") + Link("-1") << 1 << -1;
+            << "<p>" + Span("CAF\xC9 \x8A") + Link("-1") << 1 << -1;
         QTest::newRow("markers in other case are plain lines")
             << std::string("<DIV ID=\"sections\">river\r\n<h2 class=\"title\">x</h2>\r\n") << std::string("river")
-            << "<div id=\"sections\">" + Span("river") + Link("-1") << 1 << -1;
+            << "<DIV ID=\"sections\">" + Span("river") + Link("-1") << 1 << -1;
         QTest::newRow("a marker line is never a hit")
             << kMarker + "river\r\n" + kMarker + "\r\n<p>river</p>\r\n"
             << std::string("river") << "<p>" + Span("river") + "</p>" + Link("1") << 1 << 1;
-        QTest::newRow("a title line is a hit, raw then highlighted")
+        QTest::newRow("a title line is a hit, as read then highlighted")
             << kMarker + "\r\n<h2 class=\"Title\">The River</h2>\r\n"
             << std::string("river")
-            << "<h2 class=\"Title\">The River</h2><h2 class=\"title\">the " + Span("river") + "</h2>" + Link("0") << 1
+            << "<h2 class=\"Title\">The River</h2><h2 class=\"Title\">The " + Span("River") + "</h2>" + Link("0") << 1
             << 0;
         QTest::newRow("hit before the first marker and title")
             << "river first\r\n" + kMarker + "\r\n"
             << std::string("river") << Span("river") + " first" + Link("-1") << 1 << 0;
-        QTest::newRow("aa in aaa, and class inside a tag")
+        QTest::newRow("aa in aaa, never inside a tag")
             << std::string("<p class=\"aaa\">aaa</p>\r\n") << std::string("aa")
-            << "<p class=\"" + Span("aa") + "a\">" + Span("aa") + "a</p>" + Link("-1") << 1 << -1;
+            << "<p class=\"aaa\">" + Span("aa") + "a</p>" + Link("-1") << 1 << -1;
+        QTest::newRow("attributes holding the keyword are no hit")
+            << std::string("<p><a name=\"river\" title='River'></a>bank\r\n<img alt=\"river\"\r\n")
+            << std::string("river") << std::string() << 0 << -1;
+        QTest::newRow("a tag without its > runs to the line's end")
+            << std::string("<p>bank <a href=\"river\r\nriver\r\n") << std::string("river") << Span("river") + Link("-1")
+            << 1 << -1;
+        QTest::newRow("a tag split across a word is no hit, each stretch on its own")
+            << std::string("<p>Riv<i>er</i> and river<!-- river --> river\r\n") << std::string("river")
+            << "<p>Riv<i>er</i> and " + Span("river") + "<!-- river --> " + Span("river") + Link("-1") << 1 << -1;
+        QTest::newRow("a head with title, style and script holds no text")
+            << std::string("<head>\r\n<title>The River</title>\r\n<STYLE type=\"text/css\">\r\n.river { }\r\n"
+                           "</style>\r\n<script>\r\nvar river = \"<p>river</p>\";\r\n</Script >river\r\n</head>\r\n")
+            << std::string("river") << "</Script >" + Span("river") + Link("-1") << 1 << -1;
+        QTest::newRow("content runs to the matching close only, whatever follows it")
+            << std::string("<script>\r\n</style> river\r\n</scriptx> river\r\n") << std::string("river")
+            << "</scriptx> " + Span("river") + Link("-1") << 1 << -1;
+        QTest::newRow("names must end at a blank, tab, /, > or the line's end; /> opens nothing")
+            << std::string("<scripts>river\r\n<style/>river\r\n<title\r\nriver\r\n</title\tx>a river\r\n")
+            << std::string("river")
+            << "<scripts>" + Span("river") + Link("-1") + "<style/>" + Span("river") + Link("-1") + "</title\tx>a " +
+                   Span("river") + Link("-1")
+            << 3 << -1;
+        QTest::newRow("an element opens only at a tag's start")
+            << std::string("<a title=\"<script>\">river</a>\r\n") << std::string("river")
+            << "<a title=\"<script>\">" + Span("river") + "</a>" + Link("-1") << 1 << -1;
+        QTest::newRow("markers count inside script content, a short line holds the state")
+            << std::string("<script>\r\n" + kMarker +
+                           "\r\nx\r\n<p class=\"Title\">river</p>\r\n</script>\r\n"
+                           "<p>river\r\n")
+            << std::string("river") << "<p class=\"Title\">river</p><p>" + Span("river") + Link("0") << 1 << 0;
+        QTest::newRow("curly quotes match straight ones, both ways")
+            << std::string("<p>The merchant\x92s \x93gift\x94 and the merchant's \"gift\"\r\n")
+            << std::string("merchant\xE2\x80\x99s") // typed with the curly apostrophe
+            << "<p>The " + Span("merchant\x92s") + " \x93gift\x94 and the " + Span("merchant's") + " \"gift\"" +
+                   Link("-1")
+            << 1 << -1;
+        QTest::newRow("a straight quote finds the curly ones")
+            << std::string("<p>\x93Walk softly\x94\r\n") << std::string("\"walk")
+            << "<p>" + Span("\x93Walk") + " softly\x94" + Link("-1") << 1 << -1;
+        QTest::newRow("character references are compared as written")
+            << std::string("<p>R&amp;D and R&D\r\n") << std::string("r&d")
+            << "<p>R&amp;D and " + Span("R&D") + Link("-1") << 1 << -1;
         QTest::newRow("empty anchor name") << std::string("<p><a name=\"\"></a>river\r\n") << std::string("river")
                                            << "<p><a name=\"\"></a>" + Span("river") + Link("-1#") << 1 << -1;
         QTest::newRow("anchor end before the anchor")
-            << std::string("\"></a><a name=\"x river\r\n") << std::string("river")
-            << "\"></a><a name=\"x " + Span("river") + Link("-1") << 1 << -1;
+            << std::string("\"></a><a name=\"x\">river\r\n") << std::string("river")
+            << "\"></a><a name=\"x\">" + Span("river") + Link("-1") << 1 << -1;
         QTest::newRow("a lone LF does not end a line, a lone CR does")
             << std::string("ri\nver\r\nriv\rer\r\rone river\nand another river\r\n") << std::string("river")
             << "one " + Span("river") + "\nand another " + Span("river") + Link("-1") << 1 << -1;
@@ -101,9 +145,10 @@ private Q_SLOTS:
         QTest::newRow("empty book") << std::string() << std::string("river") << std::string() << 0 << -1;
         QTest::newRow("keyword with a character outside the code page finds nothing")
             << std::string("<p>river? river\x81\r\n") << std::string("river\xD9\x85") << std::string() << 0 << -1;
-        QTest::newRow("keyword's markup is escaped in the span")
-            << std::string("<p><b>Bold</b> & \"so\"\r\n") << std::string("<B>")
-            << "<p>" + Span("&lt;B&gt;") + "bold</b> & \"so\"" + Link("-1") << 1 << -1;
+        QTest::newRow("a keyword holding markup is never in the text")
+            << std::string("<p><b>Bold</b> & \"so\"\r\n") << std::string("<B>") << std::string() << 0 << -1;
+        QTest::newRow("a keyword holding > can be")
+            << std::string("<p>a -> b\r\n") << std::string("-> B") << "<p>a " + Span("-> b") + Link("-1") << 1 << -1;
     }
 
     void scan()
@@ -166,6 +211,7 @@ private Q_SLOTS:
     {
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
+        WriteBytes(files.resultsTemplate, ShippedDataFile("Search.tpl"));
         ScanState state;
         try {
             ScanAndWriteResults(state, MakeSearchKeyword("river"), files);
@@ -174,6 +220,38 @@ private Q_SLOTS:
             QCOMPARE(Bytes(failure.what()), Bytes("File not found: " + files.bookPage));
         }
         QVERIFY(ReadBytes(files.resultsPage).empty());
+    }
+
+    // Without a template there is no page to show: the search fails before it scans, and the page of the
+    // last search stays as it was.
+    void missingOrUnreadableTemplateFailsWithoutPage_data()
+    {
+        QTest::addColumn<bool>("folderInItsPlace");
+        QTest::newRow("missing") << false;
+        QTest::newRow("a folder in its place") << true;
+    }
+
+    void missingOrUnreadableTemplateFailsWithoutPage()
+    {
+        QFETCH(bool, folderInItsPlace);
+        FakePlatform platform(FakePlatform::Data::Empty);
+        const SearchFiles files = SearchFilesIn(platform.dataFolder());
+        WriteBytes(files.bookPage, "<p>river\r\n");
+        WriteBytes(files.resultsPage, "earlier results");
+        if (folderInItsPlace) {
+            std::filesystem::create_directory(files.resultsTemplate);
+        }
+        ScanState state;
+        try {
+            ScanAndWriteResults(state, MakeSearchKeyword("river"), files);
+            QFAIL("a search without its template must fail");
+        } catch (const Failure& failure) {
+            const std::string expected =
+                (folderInItsPlace ? "Is a directory: " : "File not found: ") + files.resultsTemplate;
+            QCOMPARE(Bytes(failure.what()), Bytes(expected));
+        }
+        QCOMPARE(Bytes(ReadBytes(files.resultsPage)), QByteArray("earlier results"));
+        QCOMPARE(platform.yielder.count, 0); // the book was not scanned
     }
 
     // The quick scan against the line-by-line reading, on random text made of the pieces that matter
@@ -201,7 +279,21 @@ private Q_SLOTS:
                                                  "<a name=\"",
                                                  "\"></a>",
                                                  "<p>",
-                                                 "aB\xC9"};
+                                                 "aB\xC9",
+                                                 "<",
+                                                 ">",
+                                                 "/>",
+                                                 "<b>",
+                                                 "<script>",
+                                                 "</SCRIPT",
+                                                 "<Style ",
+                                                 "</style>",
+                                                 "<title",
+                                                 "</title",
+                                                 "\t",
+                                                 "'",
+                                                 "\x92",
+                                                 "\x93"};
         const std::vector<std::string> keywords = {"ab",
                                                    "aB\xC3\x89",
                                                    "\nab",
@@ -215,7 +307,12 @@ private Q_SLOTS:
                                                    "",
                                                    "id=\"sections\"",
                                                    "class=\"title\"",
-                                                   "\xC3\xA9\xC3\xA9"};
+                                                   "\xC3\xA9\xC3\xA9",
+                                                   "a'",
+                                                   "\xE2\x80\x9C"
+                                                   "ab",
+                                                   "b>",
+                                                   "a<"};
         std::mt19937 random(20261212);
         for (int round = 0; round < 300; ++round) {
             std::string book;
@@ -227,10 +324,12 @@ private Q_SLOTS:
             const SearchKeyword keyword = MakeSearchKeyword(typed);
             const ReferenceResult expected = ReferenceScan(book, keyword);
             Book data(book);
-            for (const std::size_t blockSize :
-                 {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{64}, std::size_t{1} << 20}) {
+            // Block size 0 stands for the page mapped whole.
+            for (const std::size_t blockSize : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{5},
+                                                std::size_t{64}, std::size_t{1} << 20}) {
                 ScanState state;
                 ScanControl control;
+                control.mapFile = blockSize == 0;
                 control.blockSize = blockSize;
                 const auto result = ScanBook(state, keyword, data.files, control);
                 const QByteArray where = "round " + QByteArray::number(round) + ", block " +
@@ -241,6 +340,52 @@ private Q_SLOTS:
                 QVERIFY2(state.HitCount == expected.state.HitCount, where.constData());
                 QVERIFY2(state.SectionIndex == expected.state.SectionIndex, where.constData());
                 QVERIFY2(state.CurrentTitle == expected.state.CurrentTitle, where.constData());
+            }
+        }
+    }
+
+    // The quick test 16 positions at a time finds the same candidates as 128 at a time, inside elements and
+    // outside, for keywords whose bytes have one, two and three forms.
+    void narrowAndWideQuickTestsAgree()
+    {
+        const std::vector<std::string> pieces = {"a",
+                                                 "B",
+                                                 "'",
+                                                 "\x92",
+                                                 "\"",
+                                                 "<",
+                                                 "<s",
+                                                 "<T",
+                                                 "</",
+                                                 "\"s",
+                                                 "\"T",
+                                                 "id=\"sections\"",
+                                                 "class=\"Title\"",
+                                                 "</SCRIPT",
+                                                 "x",
+                                                 " ",
+                                                 "\r\n",
+                                                 "merchant's",
+                                                 "MERCHANT\x92S",
+                                                 "z"};
+        std::mt19937 random(7);
+        for (const char* typed : {"merchant's", "ab", "'a", "z", "a<b"}) {
+            const SearchKeyword keyword = MakeSearchKeyword(typed);
+            const LineCandidates wide(keyword, true);
+            const LineCandidates narrow(keyword, false);
+            for (int round = 0; round < 40; ++round) {
+                std::string text;
+                while (text.size() < 3000) {
+                    text += pieces[random() % pieces.size()];
+                }
+                for (const RawElement inside : {RawElement::None, RawElement::Script}) {
+                    for (std::size_t at = 0; at < text.size();) {
+                        const std::size_t limit = std::min(text.size(), at + 1000);
+                        const std::size_t found = wide.Find(text, at, limit, inside);
+                        QCOMPARE(found, narrow.Find(text, at, limit, inside));
+                        at = found + 1;
+                    }
+                }
             }
         }
     }

@@ -134,6 +134,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keyword");
         QTest::newRow("empty") << QString();
         QTest::newRow("one character") << QStringLiteral("\u00e9");
+        QTest::newRow("two blanks") << QStringLiteral("  ");
     }
 
     void shortKeywordIsRefused()
@@ -163,7 +164,6 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("page"); // when known whole
         QTest::newRow("Search pressed") << QStringLiteral("River") << false << QByteArray();
         QTest::newRow("Enter in the keyword box") << QStringLiteral("River") << true << QByteArray();
-        QTest::newRow("two blanks") << QStringLiteral("  ") << false << QByteArray();
         QTest::newRow("nothing found") << QStringLiteral("zq\u0645") << false << QByteArray("[0][zq&#1605;]\r\n");
     }
 
@@ -200,16 +200,25 @@ private Q_SLOTS:
         }
     }
 
+    void failureKeepsTheWindowOpen_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("book page") << QStringLiteral("VivodeRaruvazudu.htm");
+        QTest::newRow("results template") << QStringLiteral("Search.tpl");
+    }
+
     void failureKeepsTheWindowOpen()
     {
+        QFETCH(QString, missing);
         Searching s;
-        const std::string book = ReadBytes(s.urlPure);
-        QVERIFY(QFile::remove(QString::fromStdString(s.urlPure)));
+        const std::string path = s.platform.dataFolder() + FromQt(missing);
+        const std::string file = ReadBytes(path);
+        QVERIFY(QFile::remove(QString::fromStdString(path)));
         s.search->txtSearch()->setText(QStringLiteral("river"));
         s.search->cmdSearch()->click();
         QCOMPARE(s.platform.messages.shown.size(), std::size_t{1});
         QCOMPARE(s.platform.messages.shown.front().text,
-                 "There was an error during this Search operation.\r\nFile not found: " + s.urlPure);
+                 "There was an error during this Search operation.\r\nFile not found: " + path);
         QCOMPARE(s.platform.messages.shown.front().icon, MessageIcon::Critical);
         QVERIFY(s.search->isVisible());
         QVERIFY(s.search->txtSearch()->isEnabled());
@@ -218,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(ReadBytes(s.urlSearch).empty());
 
         // Pressing Search again searches anew with the text still in the box.
-        WriteBytes(s.urlPure, book);
+        WriteBytes(path, file);
         s.search->cmdSearch()->click();
         QTRY_VERIFY(s.search.isNull());
         QCOMPARE(s.reader.view->navigations.back(), s.urlSearch);

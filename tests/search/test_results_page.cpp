@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "core/common_routines.h"
+#include "core/failure.h"
 #include "search/results_page.h"
 #include "search/search_keyword.h"
 #include "tests/support/fake_platform.h"
@@ -84,13 +85,29 @@ private Q_SLOTS:
         QVERIFY(ReadBytes(files.resultsPage) == "[" + expected + "][" + expected + "]\r\n");
     }
 
-    void missingTemplateGivesBlankPageWithoutMessage()
+    // A blank page would hide the failure: it reaches the caller, and the earlier page stays.
+    void missingTemplateFailsAndKeepsEarlierPage()
     {
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
+        WriteBytes(files.resultsPage, "earlier");
+        try {
+            WriteResultsPage(FragmentOf("<p>hit</p>"), MakeSearchKeyword("hit"), 1, files);
+            QFAIL("a missing template must fail");
+        } catch (const Failure& failure) {
+            QCOMPARE(Bytes(failure.what()), Bytes("File not found: " + files.resultsTemplate));
+        }
+        QCOMPARE(Bytes(ReadBytes(files.resultsPage)), QByteArray("earlier"));
+        QVERIFY(platform.messages.shown.empty());
+    }
+
+    void emptyTemplateGivesPageOfLineBreak()
+    {
+        FakePlatform platform(FakePlatform::Data::Empty);
+        const SearchFiles files = SearchFilesIn(platform.dataFolder());
+        WriteBytes(files.resultsTemplate, "");
         WriteResultsPage(FragmentOf("<p>hit</p>"), MakeSearchKeyword("hit"), 1, files);
         QCOMPARE(Bytes(ReadBytes(files.resultsPage)), QByteArray("\r\n"));
-        QVERIFY(platform.messages.shown.empty());
     }
 
     // Tests run as root, where permissions stop no write: a folder where the page should be does.
@@ -117,7 +134,10 @@ private Q_SLOTS:
         QTest::newRow("one letter") << std::string("a") << true;
         QTest::newRow("one letter of two bytes") << std::string("\xC3\xA9") << true;
         QTest::newRow("one character of four bytes") << std::string("\xF0\x9F\x93\x96") << true;
-        QTest::newRow("two blanks") << std::string("  ") << false;
+        QTest::newRow("two blanks") << std::string("  ") << true;
+        QTest::newRow("many blanks") << std::string(40, ' ') << true;
+        QTest::newRow("blanks around a letter") << std::string(" a ") << false;
+        QTest::newRow("a blank and a tab") << std::string(" \t") << false;
         QTest::newRow("two letters of two bytes") << std::string("\xC3\xA9\xC3\xA9") << false;
     }
 

@@ -137,8 +137,13 @@ private Q_SLOTS:
 
         QWebEngineView* engine = view->engine();
         QCOMPARE(EvaluateInPage(engine, QStringLiteral("document.querySelectorAll('.goLink a').length")).toInt(), 1);
-        QCOMPARE(EvaluateInPage(engine, QStringLiteral("document.querySelector('.HiLite').textContent")).toString(),
-                 typed);
+        // The hit is highlighted as the book writes it, whatever the letter case typed.
+        const QString highlighted =
+            EvaluateInPage(engine, QStringLiteral("document.querySelector('.HiLite').textContent")).toString();
+        QCOMPARE(highlighted.toLower(), typed.toLower());
+        QVERIFY2(ShippedDataFile("VivodeRaruvazudu.htm").find(Utf8ToAnsi(highlighted.toStdString()).value_or("\r")) !=
+                     std::string::npos,
+                 qPrintable(highlighted));
         const QString href =
             EvaluateInPage(engine, QStringLiteral("document.querySelector('.goLink a').getAttribute('href')"))
                 .toString();
