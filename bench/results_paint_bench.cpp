@@ -26,23 +26,37 @@
 
 namespace {
 
-// Watches the document from its creation: when the first HiLite span arrives, waits two animation frames;
-// the second one begins only after the frame that holds the span has been painted.
+// Watches the document from its creation. The line of the first HiLite span to arrive is marked for the
+// engine's element timing, which reports when the frame that first shows it was presented (firstHitPainted). The start
+// of the second animation frame after its arrival, the first one to begin after that frame, is kept as well.
 constexpr char kProbeScript[] = R"js(
 (function () {
   'use strict';
-  var probe = window.paintProbe = { hitInDocument: -1, firstHitPainted: -1 };
-  function holdsHit(node) {
-    return node.nodeType === 1 && (node.classList.contains('HiLite') || node.querySelector('.HiLite') !== null);
+  var probe = window.paintProbe = { hitInDocument: -1, firstHitPainted: -1, nextFrame: -1 };
+  new PerformanceObserver(function (entries) {
+    entries.getEntries().forEach(function (entry) {
+      if (entry.identifier === 'paint-probe-first-hit' && probe.firstHitPainted < 0) {
+        probe.firstHitPainted = entry.renderTime || entry.loadTime;
+      }
+    });
+  }).observe({ type: 'element', buffered: true });
+  function firstHitIn(node) {
+    if (node.nodeType !== 1) {
+      return null;
+    }
+    return node.classList.contains('HiLite') ? node : node.querySelector('.HiLite');
   }
   var observer = new MutationObserver(function (records) {
     for (var r = 0; r < records.length; ++r) {
       for (var n = 0; n < records[r].addedNodes.length; ++n) {
-        if (holdsHit(records[r].addedNodes[n])) {
+        var hit = firstHitIn(records[r].addedNodes[n]);
+        if (hit !== null) {
           observer.disconnect();
           probe.hitInDocument = performance.now();
+          // Text is timed with the block that holds it: the hit line.
+          hit.parentElement.setAttribute('elementtiming', 'paint-probe-first-hit');
           requestAnimationFrame(function () {
-            requestAnimationFrame(function () { probe.firstHitPainted = performance.now(); });
+            requestAnimationFrame(function () { probe.nextFrame = performance.now(); });
           });
           return;
         }
@@ -61,6 +75,8 @@ constexpr char kReadout[] = R"js(
   var navigation = performance.getEntriesByType('navigation')[0];
   return JSON.stringify({
     hits: document.getElementsByClassName('HiLite').length,
+    hitInDocument: probe.hitInDocument,
+    nextFrame: probe.nextFrame,
     firstHit: probe.firstHitPainted,
     fcp: fcp ? fcp.startTime : -1,
     load: navigation && navigation.loadEventStart > 0 ? navigation.loadEventStart : -1
@@ -68,10 +84,12 @@ constexpr char kReadout[] = R"js(
 })()
 )js";
 
-constexpr int kPageTimeoutMs = 180000;
+constexpr int kPageTimeoutMs = 60000;
 
 struct Sample {
+    double hitInDocument = -1;
     double firstHit = -1;
+    double nextFrame = -1;
     double fcp = -1;
     double load = -1;
     double loadFinished = -1;
@@ -112,10 +130,13 @@ public:
         view_.show();
     }
 
-    // Loads the page, waits until it has loaded and painted what it will, then leaves a blank page behind so
-    // that the next load starts from the same state.
+    // Loads the page in a view that has shown nothing but a blank page, and waits until it has loaded and
+    // painted what it will.
     std::optional<Sample> Measure(const QUrl& page)
     {
+        if (!Load(QUrl(QStringLiteral("about:blank")))) {
+            return std::nullopt;
+        }
         Sample sample;
         if (!Load(page)) {
             return std::nullopt;
@@ -126,18 +147,20 @@ public:
             [&] {
                 values = QJsonDocument::fromJson(Evaluate(QString::fromLatin1(kReadout)).toUtf8()).object();
                 const bool hitSettled = values.value(QStringLiteral("hits")).toInt() == 0 ||
-                                        values.value(QStringLiteral("firstHit")).toDouble() >= 0;
+                                        (values.value(QStringLiteral("firstHit")).toDouble() >= 0 &&
+                                         values.value(QStringLiteral("nextFrame")).toDouble() >= 0);
                 return hitSettled && values.value(QStringLiteral("fcp")).toDouble() >= 0 &&
                        values.value(QStringLiteral("load")).toDouble() >= 0;
             },
             kPageTimeoutMs);
+        sample.hitInDocument = values.value(QStringLiteral("hitInDocument")).toDouble(-1);
+        sample.nextFrame = values.value(QStringLiteral("nextFrame")).toDouble(-1);
         sample.firstHit = values.value(QStringLiteral("firstHit")).toDouble(-1);
         sample.fcp = values.value(QStringLiteral("fcp")).toDouble(-1);
         sample.load = values.value(QStringLiteral("load")).toDouble(-1);
         if (!settled) {
             std::fprintf(stderr, "%s: the page never reported all its times\n", qPrintable(page.toString()));
         }
-        Load(QUrl(QStringLiteral("about:blank")));
         return sample;
     }
 
@@ -226,21 +249,22 @@ int main(int argc, char** argv)
         pages.push_back(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     }
 
-    // A first load that is not counted starts the engine's processes.
-    PaintProbe probe;
-    probe.Measure(pages.front());
+    // A first load that is not counted starts the engine. Every load then gets a view of its own, so that
+    // no load pays for the clearing away of the page before it.
+    PaintProbe().Measure(pages.front());
     std::vector<std::vector<Sample>> samples(pages.size());
     for (int run = 1; run <= runs; ++run) {
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            const std::optional<Sample> sample = probe.Measure(pages[p]);
+            const std::optional<Sample> sample = PaintProbe().Measure(pages[p]);
             if (!sample) {
                 std::fprintf(stderr, "%s: did not load\n", qPrintable(pages[p].toLocalFile()));
                 return 1;
             }
             samples[p].push_back(*sample);
-            std::printf("run %d  %s: first hit %.0f ms, FCP %.0f ms, load %.0f ms, loadFinished %.0f ms\n", run,
-                        qPrintable(arguments.at(static_cast<qsizetype>(p))), sample->firstHit, sample->fcp,
-                        sample->load, sample->loadFinished);
+            std::printf("run %d  %s: first hit in the document %.0f ms, painted %.0f ms, next frame %.0f ms, FCP %.0f "
+                        "ms, load %.0f ms, loadFinished %.0f ms\n",
+                        run, qPrintable(arguments.at(static_cast<qsizetype>(p))), sample->hitInDocument,
+                        sample->firstHit, sample->nextFrame, sample->fcp, sample->load, sample->loadFinished);
             std::fflush(stdout);
         }
     }

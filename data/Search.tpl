@@ -76,10 +76,10 @@ p.summary {
 .results > .Title, .results > .title {
   contain-intrinsic-size: auto 2em;
 }
-/* While the page is still arriving only the first hits take part in rendering: every frame drawn during a
-   long arrival would otherwise place all the hits received so far again. The rest joins in one step once
-   the whole page is there (see the script in the head). */
-html.arriving .results > :nth-child(n+61) {
+/* While the page is still arriving only its first ten hits or so (title, line, link) take part in rendering:
+   every frame drawn during a long arrival would otherwise place all the hits received so far again. The
+   rest joins in one step once the whole page is there (see the script in the head). */
+html.arriving .results > :nth-child(n+31) {
   display: none;
 }
 p.footer {
