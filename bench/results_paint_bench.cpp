@@ -1,8 +1,8 @@
 // results_paint_bench [--runs N] PAGE...
 // Loads each results page in a web view, N rounds with the pages taken in turn, and prints for every page the
-// medians of: the first hit painted (the first frame after the first HiLite span is in the document, seen by
-// a script put into the page before its own), the engine's first contentful paint, the page's load event
-// (all three in ms from the start of the navigation) and the time from the load request to loadFinished.
+// medians of: the first hit painted (the frame that first shows the first HiLite span to arrive, watched by a
+// script put into the page before its own), the engine's first contentful paint, the page's load event (all
+// three in ms from the start of the navigation) and the time from the load request to loadFinished.
 // Needs a display: run it under xvfb-run.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,8 +27,9 @@
 namespace {
 
 // Watches the document from its creation. The line of the first HiLite span to arrive is marked for the
-// engine's element timing, which reports when the frame that first shows it was presented (firstHitPainted). The start
-// of the second animation frame after its arrival, the first one to begin after that frame, is kept as well.
+// engine's element timing, which reports when the frame that first shows it was presented (firstHitPainted).
+// The start of the second animation frame after its arrival, the first one to begin after the frame that
+// shows it, is kept as well (nextFrame): a bound from above that needs no element timing.
 constexpr char kProbeScript[] = R"js(
 (function () {
   'use strict';
@@ -70,7 +71,7 @@ constexpr char kProbeScript[] = R"js(
 // What the page knows once it has loaded and painted; -1 for what has not happened (yet).
 constexpr char kReadout[] = R"js(
 (function () {
-  var probe = window.paintProbe || { firstHitPainted: -1 };
+  var probe = window.paintProbe || { hitInDocument: -1, firstHitPainted: -1, nextFrame: -1 };
   var fcp = performance.getEntriesByName('first-contentful-paint')[0];
   var navigation = performance.getEntriesByType('navigation')[0];
   return JSON.stringify({
@@ -261,16 +262,17 @@ int main(int argc, char** argv)
                 return 1;
             }
             samples[p].push_back(*sample);
-            std::printf("run %d  %s: first hit in the document %.0f ms, painted %.0f ms, next frame %.0f ms, FCP %.0f "
-                        "ms, load %.0f ms, loadFinished %.0f ms\n",
+            std::printf("run %d  %s: first hit in the document %.0f ms, painted %.0f ms, next frame %.0f ms, "
+                        "FCP %.0f ms, load %.0f ms, loadFinished %.0f ms\n",
                         run, qPrintable(arguments.at(static_cast<qsizetype>(p))), sample->hitInDocument,
                         sample->firstHit, sample->nextFrame, sample->fcp, sample->load, sample->loadFinished);
             std::fflush(stdout);
         }
     }
 
-    std::printf("\n| results page | first hit painted | first contentful paint | load event | loadFinished |\n");
-    std::printf("|---|---|---|---|---|\n");
+    std::printf("\n| results page | first hit painted | frame after it | first contentful paint | load event | "
+                "loadFinished |\n");
+    std::printf("|---|---|---|---|---|---|\n");
     for (std::size_t p = 0; p < pages.size(); ++p) {
         auto median = [&](double Sample::*field) {
             std::vector<double> values;
@@ -281,6 +283,7 @@ int main(int argc, char** argv)
         };
         std::printf("| %s", qPrintable(QFileInfo(arguments.at(static_cast<qsizetype>(p))).fileName()));
         PrintTime(median(&Sample::firstHit));
+        PrintTime(median(&Sample::nextFrame));
         PrintTime(median(&Sample::fcp));
         PrintTime(median(&Sample::load));
         PrintTime(median(&Sample::loadFinished));
