@@ -63,6 +63,25 @@ p.summary {
 .goLink a:hover {
   text-decoration: underline;
 }
+/* A search may find tens of thousands of lines. Each title, hit line and link block is laid out and painted
+   only near the visible part of the page; the others keep an estimated height (their real one once they
+   have been seen). */
+.results > * {
+  content-visibility: auto;
+  contain-intrinsic-size: auto 8em;
+}
+.results > .goLink {
+  contain-intrinsic-size: auto 3.6em;
+}
+.results > .Title, .results > .title {
+  contain-intrinsic-size: auto 2em;
+}
+/* While the page is still arriving only its first ten hits or so (title, line, link) take part in rendering:
+   every frame drawn during a long arrival would otherwise place all the hits received so far again. The
+   rest joins in one step once the whole page is there (see the script in the head). */
+html.arriving .results > :nth-child(n+31) {
+  display: none;
+}
 p.footer {
   margin-top: 3em;
   font-size: 0.8em;
@@ -79,8 +98,24 @@ p.footer {
     box-shadow: none;
     font-size: 11pt;
   }
+  /* Paper gets every hit, seen on screen or not. */
+  .results > * {
+    content-visibility: visible;
+  }
 }
 </style>
+<script>
+(function () {
+  'use strict';
+  var root = document.documentElement;
+  root.classList.add('arriving');
+  document.addEventListener('DOMContentLoaded', function () {
+    root.classList.remove('arriving');
+    // Laid out now, before the load event: what waits for it (printing, a search in the page) sees every hit.
+    void document.body.offsetHeight;
+  });
+})();
+</script>
 </head>
 <body>
 <h1>Search results</h1>
