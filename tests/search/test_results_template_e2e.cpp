@@ -59,7 +59,7 @@ private Q_SLOTS:
         options.targetBytes = 256 << 10;
         options.frequentEvery = 2;
         WriteBytes(reader.Config().URLPure(), GenerateBook(options));
-        QPointer<frmSearch> search = new frmSearch(&reader);
+        QPointer<frmSearch> search = new frmSearch(reader, &reader);
         search->show();
         QVERIFY(QTest::qWaitForWindowExposed(search));
         search->txtSearch()->setText(QString::fromLatin1(kFrequentWord));
@@ -93,7 +93,8 @@ private Q_SLOTS:
         QVERIFY(printed.wait(60000));
         QVERIFY(printed.front().at(1).toBool());
         const QString text = PdfText(pdf);
-        QCOMPARE(text.count(QString::fromLatin1(kFrequentWord)), hits + 1);
+        // Hit lines keep the book's own letters, so the word is counted in any letter case.
+        QCOMPARE(text.count(QString::fromLatin1(kFrequentWord), Qt::CaseInsensitive), hits + 1);
         QCOMPARE(text.count(QStringLiteral("Go \u00BB\u00BB")), hits);
     }
 };
