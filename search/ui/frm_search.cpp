@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -104,7 +105,8 @@ void frmSearch::Form_Load()
 void frmSearch::chkPastResults_Click()
 {
     SkipOnFailure([&] {
-        if (chkPastResults_->isChecked()) {
+        // Before the first search there is no results page: the book stays on screen.
+        if (chkPastResults_->isChecked() && QFileInfo::exists(ToQt(Config().URLSearch()))) {
             reader_.NavigateTo(Config().URLSearch());
         }
     });

@@ -55,10 +55,12 @@ struct Searching {
     QPointer<frmSearch> search;
     std::string urlSearch = platform.dataFolder() + "Search.htm";
     std::string urlPure = platform.dataFolder() + "VivodeRaruvazudu.htm";
+    std::string earlierPage = "<p>an earlier search</p>\r\n";
 
     Searching()
     {
         ThePlatform().yielder = &yielder;
+        WriteBytes(urlSearch, earlierPage); // so that the window's load shows it
         search = new frmSearch(*reader.link, reader.window.get());
         search->show();
         if (!QTest::qWaitForWindowExposed(search)) {
@@ -81,6 +83,7 @@ private Q_SLOTS:
         reader.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(reader.window.get()));
         const std::string urlSearch = platform.dataFolder() + "Search.htm";
+        WriteBytes(urlSearch, "<p>last results</p>\r\n");
         QPointer<frmSearch> search = new frmSearch(*reader.link, reader.window.get());
         QCOMPARE(reader.view->navigations.size(), std::size_t{1}); // the load shows the last results at once
         QCOMPARE(reader.view->navigations.back(), urlSearch);
@@ -129,6 +132,19 @@ private Q_SLOTS:
         QTRY_VERIFY(search.isNull());
     }
 
+    void noResultsPageYetLeavesTheBook()
+    {
+        FakePlatform platform;
+        Reader reader;
+        QPointer<frmSearch> search = new frmSearch(*reader.link, reader.window.get());
+        QVERIFY(search->chkPastResults()->isChecked());
+        QVERIFY(reader.view->navigations.empty());
+        search->chkPastResults()->click();
+        search->chkPastResults()->click();
+        QVERIFY(reader.view->navigations.empty());
+        delete search;
+    }
+
     void shortKeywordIsRefused_data()
     {
         QTest::addColumn<QString>("keyword");
@@ -153,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(s.search->focusWidget(), s.search->txtSearch());
         QVERIFY(s.search->txtSearch()->isEnabled());
         QCOMPARE(s.navigations(), std::size_t{1});
-        QVERIFY(ReadBytes(s.urlSearch).empty());
+        QVERIFY(ReadBytes(s.urlSearch) == s.earlierPage);
         QCOMPARE(s.yielder.count, 0);
     }
 
@@ -224,14 +240,14 @@ private Q_SLOTS:
         QVERIFY(s.search->txtSearch()->isEnabled());
         QCOMPARE(s.search->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(s.navigations(), std::size_t{1});
-        QVERIFY(ReadBytes(s.urlSearch).empty());
+        QVERIFY(ReadBytes(s.urlSearch) == s.earlierPage);
 
         // Pressing Search again searches anew with the text still in the box.
         WriteBytes(path, file);
         s.search->cmdSearch()->click();
         QTRY_VERIFY(s.search.isNull());
         QCOMPARE(s.reader.view->navigations.back(), s.urlSearch);
-        QVERIFY(!ReadBytes(s.urlSearch).empty());
+        QVERIFY(ReadBytes(s.urlSearch) != s.earlierPage);
     }
 
     void secondPressDuringScanStartsNoSecondScan()
@@ -281,7 +297,7 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(s.search.isNull());
         QCOMPARE(s.yielder.count, 1);
-        QVERIFY(ReadBytes(s.urlSearch).empty());
+        QVERIFY(ReadBytes(s.urlSearch) == s.earlierPage);
         QVERIFY(s.platform.messages.shown.empty());
         if (s.reader.view != nullptr) {
             QCOMPARE(s.navigations(), std::size_t{1});

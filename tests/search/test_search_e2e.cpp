@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -108,12 +109,13 @@ private Q_SLOTS:
         WebDocumentView* view = ShowReaderAtStart(reader);
         QVERIFY(view);
 
-        // Opening the window points the view at the (not yet written) results page; let that load end.
-        QSignalSpy loads(view->engine(), &QWebEngineView::loadFinished);
+        // No results page is written yet: opening the window leaves the book on screen.
         QPointer<frmSearch> search = new frmSearch(reader, &reader);
         search->show();
         QVERIFY(QTest::qWaitForWindowExposed(search));
-        QTRY_VERIFY_WITH_TIMEOUT(loads.count() >= 1, 15000);
+        QVERIFY(search->chkPastResults()->isChecked());
+        QCOMPARE(view->engine()->url().query(), QStringLiteral("section=0"));
+        QCOMPARE(WaitForShownSection(view->engine()), 0);
 
         // The word typed with a capital, as a user might.
         QString typed = QString::fromStdString(target.word);
