@@ -11,6 +11,8 @@
 
 class ContentsTree;
 class DocumentViewHost;
+class QAction;
+class QMenu;
 class QToolBar;
 class QTreeWidgetItem;
 class QUrl;
@@ -42,7 +44,6 @@ public:
     // Handlers, public so that tests drive them as the platform would.
     void Form_Resize();
     void tvContents_NodeClick(QTreeWidgetItem* node);
-    void Toolbar1_ButtonClick(const QString& key);
     void RunCommand(Command command);
 
     // ReaderLink: what the search and bookmark windows do with the reader.
@@ -60,6 +61,8 @@ private:
     void Form_Load();
     void createControls(const DocumentViewFactory& makeView);
     void createMenus();
+    QMenu* createMenu(const MenuEntry& entry);
+    QAction* createAction(const MenuItem& item);
     void createToolBar();
     void dockBars();
     void placeOnScreen();
