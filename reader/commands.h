@@ -7,7 +7,23 @@
 
 // The reader window's commands: what the menus and the toolbar offer, and the print address.
 
-enum class Command { None, Print, PrintPreview, Exit, Search, Bookmark, About, Feedback };
+enum class Command {
+    None,
+    Print,
+    PrintPreview,
+    Exit,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    Find,
+    Back,
+    Forward,
+    ContinueReading,
+    Search,
+    Bookmark,
+    About,
+    Feedback
+};
 
 // A button of the toolbar: it shows its command's picture and its caption.
 struct ToolbarButton {

@@ -70,6 +70,11 @@ private:
     void PrintCurrentPage();
     void PrintPreview();
     void Feedback();
+    void Zoom(int percent);
+    void ContinueReading();
+    // Keeps the place read and the window's size and position for the next start.
+    void RememberReading();
+    void restoreReading();
     void Exit();
     void showOwnedWindow(QPointer<QWidget>& window, const std::function<QWidget*()>& load);
     void NoteShownUrl(const QUrl& url);
@@ -86,6 +91,7 @@ private:
     QPointer<QWidget> search_;
     QPointer<QWidget> bookmarks_;
     QPointer<QWidget> about_;
+    int zoomPercent_ = 100;
     bool placed_ = false;
     bool exiting_ = false;
 };

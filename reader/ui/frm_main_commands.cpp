@@ -15,6 +15,7 @@
 #include "core/twips.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
+#include "reader/reading_comforts.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
 #include "reader/ui/web_document_view.h"
@@ -107,6 +108,27 @@ void frmMain::RunCommand(Command command)
     case Command::Exit:
         Exit();
         break;
+    case Command::ZoomIn:
+        Zoom(ZoomInFrom(zoomPercent_));
+        break;
+    case Command::ZoomOut:
+        Zoom(ZoomOutFrom(zoomPercent_));
+        break;
+    case Command::ZoomReset:
+        Zoom(kDefaultZoomPercent);
+        break;
+    case Command::Find:
+        ie_->OpenFindBar();
+        break;
+    case Command::Back:
+        ie_->GoBack();
+        break;
+    case Command::Forward:
+        ie_->GoForward();
+        break;
+    case Command::ContinueReading:
+        SkipOnFailure([&] { ContinueReading(); });
+        break;
     case Command::Search:
         showOwnedWindow(search_, [this] { return new frmSearch(*this, this); });
         break;
@@ -183,6 +205,7 @@ void frmMain::Exit()
     exiting_ = true;
     // Every other window closes with the reader (a running search ends with its window), then the program
     // ends as soon as the handler that is running returns to the event loop.
+    SkipOnFailure([&] { RememberReading(); });
     hide();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible()) {
