@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 #include <QWheelEvent>
 #include <memory>
@@ -66,6 +68,26 @@ const QString kMarkHitScript = QStringLiteral(R"JS((function(name, word){
   return false;
 })(%1, %2))JS");
 
+// Keeps each page's scroll offset in its history entry, and puts it back when Back or Forward returns to the
+// entry, once the page has done its own scrolling (a bookmark's offset, a result's anchor).
+const QString kKeepOffsetScript = QStringLiteral(R"JS((function(){
+  if (window.history.scrollRestoration) { window.history.scrollRestoration = 'manual'; }
+  var state = window.history.state;
+  var kept = state && typeof state.vivodeScroll === 'number' ? state.vivodeScroll : null;
+  function keep() {
+    try { window.history.replaceState({vivodeScroll: Math.round(window.scrollY)}, ''); } catch (e) { }
+  }
+  var timer = null;
+  window.addEventListener('scroll', function () { clearTimeout(timer); timer = setTimeout(keep, 50); });
+  window.addEventListener('pagehide', keep);
+  if (kept === null) { return; }
+  var tries = 0;
+  (function restore() {
+    if (window.vivodeReady === true || ++tries > 100) { window.scrollTo(0, kept); return; }
+    setTimeout(restore, 30);
+  })();
+})())JS");
+
 // A JavaScript string literal of the text.
 QString JsString(const QString& text)
 {
@@ -110,6 +132,12 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     // The profile belongs to this widget, which outlives the engine view and its page.
     view_->setPage(new LocalOnlyPage(LocalOnlyPage::MakeLocalProfile(this), view_));
     findBar_ = new FindBar(view_->page(), this);
+    QWebEngineScript keepOffset;
+    keepOffset.setName(QStringLiteral("keepOffset"));
+    keepOffset.setSourceCode(kKeepOffsetScript);
+    keepOffset.setInjectionPoint(QWebEngineScript::DocumentReady);
+    keepOffset.setWorldId(QWebEngineScript::MainWorld);
+    view_->page()->scripts().insert(keepOffset);
     layout->addWidget(findBar_);
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (ok) {
