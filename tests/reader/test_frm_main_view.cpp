@@ -1,9 +1,12 @@
 #include <QAction>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 
+#include "bookmarks/ui/frm_book_marks.h"
+#include "bookmarks/ui/text_grid_view.h"
 #include "reader/ui/frm_main.h"
 #include "tests/support/fake_document_view.h"
 #include "tests/support/fake_platform.h"
@@ -154,6 +157,35 @@ private Q_SLOTS:
         settings.close();
         Reader again;
         QCOMPARE(again.view->zoom, 1.0);
+    }
+
+    // The bookmark window grows: its list takes the new room, and it opens next time at the size it had.
+    void bookmarkWindowGrowsAndKeepsItsSize()
+    {
+        FakePlatform platform;
+        Reader reader;
+        reader.showActive();
+        reader.trigger("mBookmark");
+        QPointer<frmBookMarks> bookmarks = qobject_cast<frmBookMarks*>(reader.window->BookmarkWindow());
+        QVERIFY(bookmarks);
+        const QSize designed = bookmarks->size();
+        const QRect list = bookmarks->GridBookmarks()->geometry();
+        const QRect deleteButton = bookmarks->cmdDelBookmark()->geometry();
+        bookmarks->resize(designed + QSize(120, 200));
+        QCOMPARE(bookmarks->GridBookmarks()->geometry(), list.adjusted(0, 0, 120, 200));
+        QCOMPARE(bookmarks->cmdDelBookmark()->geometry(), deleteButton.translated(120, 0));
+        QCOMPARE(bookmarks->cmdGo2Bookmark()->isVisible(), true);
+        bookmarks->close();
+        QTRY_VERIFY(bookmarks.isNull());
+
+        reader.trigger("mBookmark");
+        bookmarks = qobject_cast<frmBookMarks*>(reader.window->BookmarkWindow());
+        QVERIFY(bookmarks);
+        QCOMPARE(bookmarks->size(), designed + QSize(120, 200));
+        QCOMPARE(bookmarks->GridBookmarks()->height(), list.height() + 200);
+        bookmarks->resize(10, 10); // never smaller than designed
+        QCOMPARE(bookmarks->size(), designed);
+        bookmarks->close();
     }
 };
 
