@@ -130,6 +130,7 @@ void frmMain::NavigateTo(const std::string& address)
     const AddressParts parts = PartsOfAddress(address);
     shownFile_ = parts.fileName;
     shownQuery_ = parts.query;
+    noteSectionRead();
     ie_->Navigate(address);
 }
 
@@ -137,6 +138,7 @@ void frmMain::NoteShownUrl(const QUrl& url)
 {
     shownFile_ = FromQt(url.fileName());
     shownQuery_ = FromQt(url.query(QUrl::FullyDecoded));
+    noteSectionRead();
 }
 
 PageShown frmMain::Shown() const

@@ -8,6 +8,7 @@
 #include "core/reader_link.h"
 #include "reader/commands.h"
 #include "reader/contents_table.h"
+#include "reader/reading_comforts.h"
 
 class ContentsTree;
 class DocumentViewHost;
@@ -75,6 +76,7 @@ private:
     // Keeps the place read and the window's size and position for the next start.
     void RememberReading();
     void restoreReading();
+    void noteSectionRead();
     void Exit();
     void showOwnedWindow(QPointer<QWidget>& window, const std::function<QWidget*()>& load);
     void NoteShownUrl(const QUrl& url);
@@ -92,6 +94,7 @@ private:
     QPointer<QWidget> bookmarks_;
     QPointer<QWidget> about_;
     int zoomPercent_ = 100;
+    std::optional<ReadingPlace> lastRead_; // the book's section shown last, kept when a results page follows
     bool placed_ = false;
     bool exiting_ = false;
 };

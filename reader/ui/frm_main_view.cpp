@@ -37,15 +37,28 @@ void frmMain::ContinueReading()
     }
 }
 
+void frmMain::noteSectionRead()
+{
+    const PageShown shown = Shown();
+    if (shown.kind == PageShown::Kind::Book && shown.section && *shown.section >= 0) {
+        lastRead_ = ReadingPlace{*shown.section, 0};
+    }
+}
+
 void frmMain::RememberReading()
 {
     QSettings settings;
     if (isVisible()) {
         settings.setValue(kGeometryKey, saveGeometry());
     }
+    // The section shown now at its offset; with a results page shown, the section read before it.
+    std::optional<ReadingPlace> place = lastRead_;
     const PageShown shown = Shown();
-    if (shown.kind == PageShown::Kind::Book && shown.section && *shown.section >= 0) {
-        const std::optional<int> scrollTop = ScrollTop();
-        settings.setValue(kPlaceKey, ToQt(StoredPlace({*shown.section, std::max(0, scrollTop.value_or(0))})));
+    if (place && shown.kind == PageShown::Kind::Book && shown.section == place->section) {
+        place->scrollTop = std::max(0, ScrollTop().value_or(0));
+    }
+    // The start page at its top is where every start opens anyway: it keeps the place read before.
+    if (place && (place->section != 0 || place->scrollTop != 0)) {
+        settings.setValue(kPlaceKey, ToQt(StoredPlace(*place)));
     }
 }

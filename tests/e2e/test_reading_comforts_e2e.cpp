@@ -163,6 +163,12 @@ private Q_SLOTS:
         QCOMPARE(LoadAndWait(engine, [&] { Trigger(reader, "mForward"); }), 3);
         QTRY_COMPARE(ScrollTopOf(view), 400);
         QCOMPARE(reader.Shown().section, std::optional<int>(3));
+
+        // The mouse's own back and forward buttons, in the page.
+        QCOMPARE(LoadAndWait(engine, [&] { QTest::mouseClick(engine->focusProxy(), Qt::ForwardButton); }), 5);
+        QTRY_COMPARE(ScrollTopOf(view), 600);
+        QCOMPARE(LoadAndWait(engine, [&] { QTest::mouseClick(engine->focusProxy(), Qt::BackButton); }), 3);
+        QTRY_COMPARE(ScrollTopOf(view), 400);
     }
 
     // The zoom holds for the next pages shown, and not for the hidden page that prints.

@@ -98,8 +98,17 @@ private Q_SLOTS:
 
     // The program starts on section 0 as always; Continue Reading opens the section and offset of the last
     // run, and the window comes back at its last size.
+    void continueReadingOpensThePlaceLastRead_data()
+    {
+        QTest::addColumn<bool>("resultsLast");
+        QTest::addColumn<QString>("reopened");
+        QTest::newRow("book shown at the end") << false << QStringLiteral("7&bookmark=345");
+        QTest::newRow("results shown at the end: the section read before") << true << QStringLiteral("7&bookmark=0");
+    }
     void continueReadingOpensThePlaceLastRead()
     {
+        QFETCH(bool, resultsLast);
+        QFETCH(QString, reopened);
         FakePlatform platform;
         const std::string book = platform.dataFolder() + "VivodeRaruvazudu.htm?section=";
         {
@@ -108,14 +117,21 @@ private Q_SLOTS:
             reader.window->resize(900, 640);
             reader.view->FollowLink(book + "7#c7p3");
             reader.view->scrollTop = 345;
+            if (resultsLast) {
+                reader.view->FollowLink(platform.dataFolder() + "Search.htm");
+            }
             reader.window->close();
+        }
+        {
+            Reader startedAndClosed; // shows the start page only: the place read before stays
+            startedAndClosed.window->close();
         }
         Reader restarted;
         restarted.showActive();
         QCOMPARE(restarted.view->navigations, std::vector<std::string>({book + "0"}));
         QCOMPARE(restarted.window->size(), QSize(900, 640));
         QTest::keyClick(restarted.window.get(), Qt::Key_R, Qt::ControlModifier);
-        QCOMPARE(restarted.view->navigations.back(), book + "7&bookmark=345");
+        QCOMPARE(restarted.view->navigations.back(), book + reopened.toStdString());
     }
 
     void damagedSettingsGiveTheDefaults()
