@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -7,6 +8,7 @@
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWheelEvent>
 
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/find_bar.h"
@@ -199,6 +201,14 @@ private Q_SLOTS:
         });
         QTRY_VERIFY(arrived);
         QCOMPARE(ratio, 1.0);
+
+        // Ctrl+wheel in the page takes the same steps.
+        QWidget* surface = engine->focusProxy();
+        const QPoint at(surface->width() / 2, surface->height() / 2);
+        QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(surface, &wheel);
+        QCOMPARE(engine->zoomFactor(), 1.5);
     }
 };
 
