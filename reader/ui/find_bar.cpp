@@ -29,12 +29,15 @@ FindBar::FindBar(QWebEnginePage* page, QWidget* parent)
     cmdPrevious_->setObjectName(QStringLiteral("cmdFindPrevious"));
     cmdPrevious_->setArrowType(Qt::UpArrow);
     cmdPrevious_->setToolTip(QStringLiteral("Previous match (Shift+Enter)"));
+    cmdPrevious_->setAccessibleName(QStringLiteral("Previous match"));
     cmdNext_->setObjectName(QStringLiteral("cmdFindNext"));
     cmdNext_->setArrowType(Qt::DownArrow);
     cmdNext_->setToolTip(QStringLiteral("Next match (Enter)"));
+    cmdNext_->setAccessibleName(QStringLiteral("Next match"));
     cmdClose_->setObjectName(QStringLiteral("cmdFindClose"));
     cmdClose_->setText(QStringLiteral("\u2715"));
     cmdClose_->setToolTip(QStringLiteral("Close (Esc)"));
+    cmdClose_->setAccessibleName(QStringLiteral("Close the find bar"));
     layout->addWidget(label);
     layout->addWidget(txtFind_, 1);
     layout->addWidget(cmdPrevious_);
@@ -47,6 +50,12 @@ FindBar::FindBar(QWebEnginePage* page, QWidget* parent)
     connect(cmdPrevious_, &QToolButton::clicked, this, [this] { find(true); });
     connect(cmdClose_, &QToolButton::clicked, this, &FindBar::Close);
     connect(page_, &QWebEnginePage::findTextFinished, this, &FindBar::showResult);
+    // Another page shown: the count is of that page's matches.
+    connect(page_, &QWebEnginePage::loadFinished, this, [this] {
+        if (!isHidden()) {
+            find(false);
+        }
+    });
     hide();
 }
 

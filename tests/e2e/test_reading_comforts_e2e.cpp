@@ -140,8 +140,16 @@ private Q_SLOTS:
         QTRY_COMPARE(bar->lblReport()->text(), QStringLiteral("1 of 3"));
         QTest::keyClicks(bar->txtFind(), QStringLiteral("z"));
         QTRY_COMPARE(bar->lblReport()->text(), QStringLiteral("No matches"));
+        QTest::keyClick(bar->txtFind(), Qt::Key_Backspace);
+        QTRY_COMPARE(bar->lblReport()->text(), QStringLiteral("1 of 3"));
+
+        // Another page shown while the bar is open: the count is of its matches.
+        view->engine()->setHtml(QStringLiteral("<p>one cat here</p>"));
+        QTRY_COMPARE_WITH_TIMEOUT(bar->lblReport()->text(), QStringLiteral("1 of 1"), 15000);
+
         QTest::keyClick(bar->txtFind(), Qt::Key_Escape);
         QVERIFY(!bar->isVisible());
+        QVERIFY(bar->lblReport()->text().isEmpty());
     }
 
     // Back and Forward go through the sections shown, each at the offset it had.
