@@ -3,55 +3,63 @@
 #include <algorithm>
 #include <string_view>
 
-const std::vector<MenuSpec>& ReaderMenus()
+const std::vector<MenuEntry>& ReaderMenus()
 {
-    static const std::vector<MenuSpec> menus = {
+    static const std::vector<MenuEntry> menus = {
         {"&File",
-         {{"mPrint", "&Print", "Ctrl+P", Command::Print},
-          {"mPrintPreview", "Print Pre&view", "Ctrl+Shift+P", Command::PrintPreview},
-          {"mnuSep", "", "", Command::None},
-          {"mExit", "E&xit", "", Command::Exit}}},
+         {{"mPrint",
+           "&Print",
+           {"Ctrl+P"},
+           Command::Print,
+           ToolbarButton{"Print    ", "print", "Prints Current Chapter(Voravi)", "Prints Current Chapter (Voravi)", 1}},
+          {"mPrintPreview", "Print Pre&view", {"Ctrl+Shift+P"}, Command::PrintPreview, std::nullopt},
+          {"mnuSep", "", {}, Command::None, std::nullopt},
+          {"mExit", "E&xit", {}, Command::Exit, std::nullopt}}},
+        {"&View",
+         {{"mZoomIn", "Zoom &In", {"Ctrl++", "Ctrl+="}, Command::ZoomIn, std::nullopt},
+          {"mZoomOut", "Zoom &Out", {"Ctrl+-"}, Command::ZoomOut, std::nullopt},
+          {"mZoomReset", "&Actual Size", {"Ctrl+0"}, Command::ZoomReset, std::nullopt},
+          {"mViewSep1", "", {}, Command::None, std::nullopt},
+          {"mFind", "&Find in Page...", {"Ctrl+F"}, Command::Find, std::nullopt},
+          {"mViewSep2", "", {}, Command::None, std::nullopt},
+          {"mBack", "&Back", {"Alt+Left"}, Command::Back, std::nullopt},
+          {"mForward", "For&ward", {"Alt+Right"}, Command::Forward, std::nullopt},
+          {"mViewSep3", "", {}, Command::None, std::nullopt},
+          {"mContinueReading", "&Continue Reading", {"Ctrl+R"}, Command::ContinueReading, std::nullopt}}},
         {"&Tools",
-         {{"mSearch", "&Search", "F3", Command::Search},
-          {"mSep", "", "", Command::None},
-          {"mBookmark", "&Bookmark", "Ctrl+B", Command::Bookmark}}},
+         {{"mSearch", "&Search", {"F3"}, Command::Search, ToolbarButton{"Search   ", "search", "Search", "Search", 2}},
+          {"mSep", "", {}, Command::None, std::nullopt},
+          {"mBookmark",
+           "&Bookmark",
+           {"Ctrl+B"},
+           Command::Bookmark,
+           ToolbarButton{"Bookmark", "bookmark", "Bookmark", "", 3}}}},
         {"&Help",
-         {{"mAbout", "&About Vivode Raruvazudu", "Ctrl+Q", Command::About},
-          {"mFeedback", "&Feedback", "", Command::Feedback}}},
+         {{"mAbout",
+           "&About Vivode Raruvazudu",
+           {"Ctrl+Q"},
+           Command::About,
+           ToolbarButton{"About   ", "about", "About Vivode Raruvazudu", "", 4}},
+          {"mFeedback",
+           "&Feedback",
+           {},
+           Command::Feedback,
+           ToolbarButton{"Feedback", "feedback", "Send us your feedback", "Send us your feedback", 5}}}},
     };
     return menus;
 }
 
-const std::vector<ToolbarButtonSpec>& ToolbarButtons()
+std::vector<const MenuItem*> ToolbarItems()
 {
-    static const std::vector<ToolbarButtonSpec> buttons = {
-        {"Print    ", "print", "Prints Current Chapter(Voravi)", "Prints Current Chapter (Voravi)", 1},
-        {"Search   ", "search", "Search", "Search", 2},
-        {"Bookmark", "bookmark", "Bookmark", "", 3},
-        {"About   ", "about", "About Vivode Raruvazudu", "", 4},
-        {"Feedback", "feedback", "Send us your feedback", "Send us your feedback", 5},
-    };
-    return buttons;
-}
-
-Command ToolbarCommand(const std::string& key)
-{
-    if (key == "print") {
-        return Command::Print;
+    std::vector<const MenuItem*> items;
+    for (const MenuEntry& menu : ReaderMenus()) {
+        for (const MenuItem& item : menu.items) {
+            if (item.button) {
+                items.push_back(&item);
+            }
+        }
     }
-    if (key == "search") {
-        return Command::Search;
-    }
-    if (key == "bookmark") {
-        return Command::Bookmark;
-    }
-    if (key == "about") {
-        return Command::About;
-    }
-    if (key == "feedback") {
-        return Command::Feedback;
-    }
-    return Command::None;
+    return items;
 }
 
 std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL, std::optional<int> selectedIndex,

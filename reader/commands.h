@@ -7,21 +7,26 @@
 
 // The reader window's commands: what the menus and the toolbar offer, and the print address.
 
-enum class Command { None, Print, PrintPreview, Exit, Search, Bookmark, About, Feedback };
-
-struct MenuItemSpec {
-    std::string name;     // "mPrint"; separators are "mnuSep" and "mSep"
-    std::string caption;  // "&Print"; empty for a separator
-    std::string shortcut; // "Ctrl+P", "F3", or ""
-    Command command = Command::None;
+enum class Command {
+    None,
+    Print,
+    PrintPreview,
+    Exit,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    Find,
+    Back,
+    Forward,
+    ContinueReading,
+    Search,
+    Bookmark,
+    About,
+    Feedback
 };
 
-struct MenuSpec {
-    std::string caption; // "&File"
-    std::vector<MenuItemSpec> items;
-};
-
-struct ToolbarButtonSpec {
+// A button of the toolbar: it shows its command's picture and its caption.
+struct ToolbarButton {
     std::string caption; // with its trailing blanks: "Print    "
     std::string key;     // "print"
     std::string description;
@@ -29,11 +34,25 @@ struct ToolbarButtonSpec {
     int picture = 0;     // 1-based position in the toolbar's picture list
 };
 
-const std::vector<MenuSpec>& ReaderMenus();
-const std::vector<ToolbarButtonSpec>& ToolbarButtons();
+// A menu item, and the command it runs; a command with a toolbar button shares it with its menu item.
+struct MenuItem {
+    std::string name;                   // "mPrint"; separators are "mnuSep" and "mSep"
+    std::string caption;                // "&Print"; empty for a separator
+    std::vector<std::string> shortcuts; // "Ctrl+P", "F3"; the first is the one the menu shows
+    Command command = Command::None;
+    std::optional<ToolbarButton> button; // the toolbar shows the buttons in the menus' order
+};
 
-// Toolbar dispatch: exact, case-sensitive keys; any other key is no command. "print" -> Print, "Print" -> None.
-Command ToolbarCommand(const std::string& key);
+struct MenuEntry {
+    std::string caption; // "&File"
+    std::vector<MenuItem> items;
+};
+
+// The reader's commands: the one table its menus and toolbar are made from.
+const std::vector<MenuEntry>& ReaderMenus();
+
+// The menu items that have a toolbar button, in the toolbar's order.
+std::vector<const MenuItem*> ToolbarItems();
 
 // The address that asks the shown page to print itself, or nullopt when print does nothing.
 // With the book shown (the location holds the book's file name, case-sensitive, or cannot be read), the

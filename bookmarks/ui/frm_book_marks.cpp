@@ -19,6 +19,7 @@
 #include "core/skip_on_failure.h"
 #include "core/twips.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/window_growth.h"
 #include "core/ui/window_keys.h"
 #include "core/ui/window_placement.h"
 
@@ -56,10 +57,18 @@ frmBookMarks::frmBookMarks(ReaderLink& reader, QWidget* owner)
     setWindowTitle(QStringLiteral("Manage Bookmarks"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
+    resize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
     setFont(DesignedFont(font()));
     KeepOwnerShortcutsOut(this);
     createControls();
+    // It opens at its designed size and may grow: the list takes the new room.
+    LetWindowGrow(this, size(), QStringLiteral("bookmarks/size"),
+                  {{Frame1_, true, false, false},
+                   {txtComment_, true, false, false},
+                   {cmdBookmarkAdd_, false, false, true},
+                   {Frame2_, true, true, false},
+                   {GridBookmarks_, true, true, false},
+                   {cmdDelBookmark_, false, false, true}});
     Form_Load();
 }
 

@@ -15,10 +15,10 @@ class TextGrid;
 class TextGridView;
 
 // "Manage Bookmarks": adds a bookmark for the place the reader window shows, opens one, deletes one. A
-// fixed-size tool window owned by the reader window and centred on it; closing it (its close box, or Go to)
-// deletes it, so the next one made runs Form_Load and reads the store again. Creating it runs Form_Load.
-// A dialog only so that Enter reaches the default button; it is shown modeless and Esc does not close it.
-// It reaches the reader only through ReaderLink, which must outlive it (the owner does).
+// tool window (designed size, may grow) owned by the reader window and centred on it; closing it (its close box, or Go
+// to) deletes it, so the next one made runs Form_Load and reads the store again. Creating it runs Form_Load. A dialog
+// only so that Enter reaches the default button; it is shown modeless and Esc does not close it. It reaches the reader
+// only through ReaderLink, which must outlive it (the owner does).
 class frmBookMarks final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmBookMarks)

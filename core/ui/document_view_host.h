@@ -10,8 +10,19 @@ class DocumentViewHost : public QWidget, public DocumentView {
 public:
     using QWidget::QWidget;
 
+    // The page's zoom, 1.0 at 100 %; it holds for every page shown after it too.
+    virtual void SetZoomFactor(double factor) = 0;
+    virtual double ZoomFactor() const = 0;
+    // Opens the find bar under the page, with its text chosen for typing over.
+    virtual void OpenFindBar() = 0;
+    // One step through the pages shown in this session, each at the offset it had.
+    virtual void GoBack() = 0;
+    virtual void GoForward() = 0;
+
 Q_SIGNALS:
     // The address of the shown page changed: a navigation asked of the view, or one of the page's own (a
     // link followed, a step back or forward in its history).
     void shownUrlChanged(const QUrl& url);
+    // The user asked for one zoom step in the page itself (Ctrl+wheel): +1 larger, -1 smaller.
+    void zoomStepAsked(int direction);
 };

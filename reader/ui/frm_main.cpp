@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QScreen>
+#include <QSettings>
 #include <QToolBar>
 #include <algorithm>
 
@@ -38,6 +39,7 @@ frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView) : QMainWi
     createControls(makeView);
     createMenus();
     createToolBar();
+    restoreReading();
     Form_Load();
 }
 
@@ -79,6 +81,8 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
 
     connect(tvContents_, &ContentsTree::nodeClicked, this, &frmMain::tvContents_NodeClick);
     connect(ie_, &DocumentViewHost::shownUrlChanged, this, &frmMain::NoteShownUrl);
+    connect(ie_, &DocumentViewHost::zoomStepAsked, this,
+            [this](int direction) { RunCommand(direction > 0 ? Command::ZoomIn : Command::ZoomOut); });
     client_->installEventFilter(this);
 }
 
@@ -126,6 +130,7 @@ void frmMain::NavigateTo(const std::string& address)
     const AddressParts parts = PartsOfAddress(address);
     shownFile_ = parts.fileName;
     shownQuery_ = parts.query;
+    noteSectionRead();
     ie_->Navigate(address);
 }
 
@@ -133,6 +138,7 @@ void frmMain::NoteShownUrl(const QUrl& url)
 {
     shownFile_ = FromQt(url.fileName());
     shownQuery_ = FromQt(url.query(QUrl::FullyDecoded));
+    noteSectionRead();
 }
 
 PageShown frmMain::Shown() const
@@ -157,12 +163,10 @@ void frmMain::Form_Resize()
     // The rule works in twips from the window's outer size; what it sets is kept inside the client area.
     const QSize outer = frameGeometry().size();
     SkipOnFailure([&] { ie_->move(ie_->x(), tvContents_->y()); });
-    const ResizeResult sizes =
-        ComputeResize(static_cast<float>(outer.width() * kTwipsPerPixel),
-                      static_cast<float>(outer.height() * kTwipsPerPixel),
-                      static_cast<float>(tvContents_->width() * kTwipsPerPixel),
-                      static_cast<float>(StatusBar1_->height() * kTwipsPerPixel),
-                      static_cast<float>(ie_->y() * kTwipsPerPixel));
+    const ResizeResult sizes = ComputeResize(
+        static_cast<float>(outer.width() * kTwipsPerPixel), static_cast<float>(outer.height() * kTwipsPerPixel),
+        static_cast<float>(tvContents_->width() * kTwipsPerPixel),
+        static_cast<float>(StatusBar1_->height() * kTwipsPerPixel), static_cast<float>(ie_->y() * kTwipsPerPixel));
     if (sizes.ieWidth) {
         SkipOnFailure([&] {
             const int wanted = static_cast<int>(*sizes.ieWidth / kTwipsPerPixel + 0.5f);
@@ -199,7 +203,9 @@ void frmMain::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
-        placeOnScreen();
+        if (!restoreGeometry(QSettings().value(QStringLiteral("reader/geometry")).toByteArray())) {
+            placeOnScreen();
+        }
     }
     QMainWindow::showEvent(event);
 }
@@ -212,8 +218,10 @@ void frmMain::placeOnScreen()
         return;
     }
     const QRect available = screen->availableGeometry();
-    const int width = std::clamp(available.width() * 4 / 5, std::min(TwipsToPixels(kClientWidth), available.width()), 1400);
-    const int height = std::clamp(available.height() * 17 / 20, std::min(TwipsToPixels(kClientHeight), available.height()), 1000);
+    const int width =
+        std::clamp(available.width() * 4 / 5, std::min(TwipsToPixels(kClientWidth), available.width()), 1400);
+    const int height =
+        std::clamp(available.height() * 17 / 20, std::min(TwipsToPixels(kClientHeight), available.height()), 1000);
     resize(width, height);
     MoveCentredOn(this, available);
 }

@@ -8,9 +8,12 @@
 #include "core/reader_link.h"
 #include "reader/commands.h"
 #include "reader/contents_table.h"
+#include "reader/reading_comforts.h"
 
 class ContentsTree;
 class DocumentViewHost;
+class QAction;
+class QMenu;
 class QToolBar;
 class QTreeWidgetItem;
 class QUrl;
@@ -42,7 +45,6 @@ public:
     // Handlers, public so that tests drive them as the platform would.
     void Form_Resize();
     void tvContents_NodeClick(QTreeWidgetItem* node);
-    void Toolbar1_ButtonClick(const QString& key);
     void RunCommand(Command command);
 
     // ReaderLink: what the search and bookmark windows do with the reader.
@@ -60,6 +62,8 @@ private:
     void Form_Load();
     void createControls(const DocumentViewFactory& makeView);
     void createMenus();
+    QMenu* createMenu(const MenuEntry& entry);
+    QAction* createAction(const MenuItem& item);
     void createToolBar();
     void dockBars();
     void placeOnScreen();
@@ -67,6 +71,12 @@ private:
     void PrintCurrentPage();
     void PrintPreview();
     void Feedback();
+    void Zoom(int percent);
+    void ContinueReading();
+    // Keeps the place read and the window's size and position for the next start.
+    void RememberReading();
+    void restoreReading();
+    void noteSectionRead();
     void Exit();
     void showOwnedWindow(QPointer<QWidget>& window, const std::function<QWidget*()>& load);
     void NoteShownUrl(const QUrl& url);
@@ -83,6 +93,8 @@ private:
     QPointer<QWidget> search_;
     QPointer<QWidget> bookmarks_;
     QPointer<QWidget> about_;
+    int zoomPercent_ = 100;
+    std::optional<ReadingPlace> lastRead_; // the book's section shown last, kept when a results page follows
     bool placed_ = false;
     bool exiting_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include "core/twips.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
+#include "reader/reading_comforts.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
 #include "reader/ui/web_document_view.h"
@@ -28,28 +30,49 @@ constexpr int kTreeLeft = 60, kTreeTop = 480, kTreeWidth = 3495, kTreeHeight = 6
 constexpr int kViewLeft = 3600, kViewWidth = 7335;
 constexpr int kGapBelowToolbar = 2;
 
-const char* const kKeyProperty = "toolbarKey";
-
 } // namespace
 
 void frmMain::createMenus()
 {
-    for (const MenuSpec& menuSpec : ReaderMenus()) {
-        QMenu* menu = menuBar()->addMenu(ToQt(menuSpec.caption));
-        for (const MenuItemSpec& item : menuSpec.items) {
-            QAction* action = item.caption.empty() ? menu->addSeparator() : menu->addAction(ToQt(item.caption));
-            action->setObjectName(ToQt(item.name));
-            if (!item.shortcut.empty()) {
-                action->setShortcut(QKeySequence(ToQt(item.shortcut)));
-                // The reader window's keys: Ctrl+B typed in the search window is not a command there.
-                action->setShortcutContext(Qt::WindowShortcut);
-            }
-            if (item.command != Command::None) {
-                const Command command = item.command;
-                connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-            }
+    for (const MenuEntry& entry : ReaderMenus()) {
+        createMenu(entry);
+    }
+}
+
+QMenu* frmMain::createMenu(const MenuEntry& entry)
+{
+    QMenu* menu = menuBar()->addMenu(ToQt(entry.caption));
+    for (const MenuItem& item : entry.items) {
+        if (item.caption.empty()) {
+            menu->addSeparator()->setObjectName(ToQt(item.name));
+        } else {
+            menu->addAction(createAction(item));
         }
     }
+    return menu;
+}
+
+QAction* frmMain::createAction(const MenuItem& item)
+{
+    auto* action = new QAction(ToQt(item.caption), this);
+    action->setObjectName(ToQt(item.name));
+    QList<QKeySequence> keys;
+    for (const std::string& shortcut : item.shortcuts) {
+        keys << QKeySequence(ToQt(shortcut));
+    }
+    action->setShortcuts(keys);
+    // The reader window's keys: Ctrl+B typed in the search window is not a command there.
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (item.button) {
+        action->setIcon(QIcon(ToolbarPictureResource(item.button->picture)));
+        action->setIconText(ToQt(item.button->caption));
+        action->setStatusTip(ToQt(item.button->description));
+        // Buttons without a tooltip of their own show their description.
+        action->setToolTip(ToQt(item.button->tooltip.empty() ? item.button->description : item.button->tooltip));
+    }
+    const Command command = item.command;
+    connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+    return action;
 }
 
 void frmMain::createToolBar()
@@ -57,35 +80,20 @@ void frmMain::createToolBar()
     Toolbar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1_->setIconSize(QSize(24, 22));
     Toolbar1_->setAccessibleName(QStringLiteral("Commands"));
-    for (const ToolbarButtonSpec& button : ToolbarButtons()) {
-        QAction* action = Toolbar1_->addAction(QIcon(ToolbarPictureResource(button.picture)), ToQt(button.caption));
-        action->setObjectName(QStringLiteral("Toolbar1_") + ToQt(button.key));
-        action->setProperty(kKeyProperty, ToQt(button.key));
-        action->setStatusTip(ToQt(button.description));
-        // Buttons without a tooltip of their own show their description.
-        action->setToolTip(ToQt(button.tooltip.empty() ? button.description : button.tooltip));
+    for (const MenuItem* item : ToolbarItems()) {
+        auto* action = findChild<QAction*>(ToQt(item->name), Qt::FindDirectChildrenOnly);
+        Toolbar1_->addAction(action);
         if (auto* widget = Toolbar1_->widgetForAction(action)) {
-            widget->setAccessibleName(ToQt(button.caption).trimmed());
-            widget->setAccessibleDescription(ToQt(button.description));
+            widget->setObjectName(QStringLiteral("Toolbar1_") + ToQt(item->button->key));
+            widget->setAccessibleName(ToQt(item->button->caption).trimmed());
+            widget->setAccessibleDescription(ToQt(item->button->description));
         }
-        connect(action, &QAction::triggered, this,
-                [this, action] { Toolbar1_ButtonClick(action->property(kKeyProperty).toString()); });
     }
     dockBars();
 
     const int top = std::max(TwipsToPixels(kTreeTop), Toolbar1_->height() + kGapBelowToolbar);
     tvContents_->setGeometry(TwipsToPixels(kTreeLeft), top, TwipsToPixels(kTreeWidth), TwipsToPixels(kTreeHeight));
     ie_->setGeometry(TwipsToPixels(kViewLeft), top, TwipsToPixels(kViewWidth), TwipsToPixels(kTreeHeight));
-}
-
-void frmMain::Toolbar1_ButtonClick(const QString& key)
-{
-    SkipOnFailure([&] {
-        const Command command = ToolbarCommand(FromQt(key));
-        if (command != Command::None) {
-            RunCommand(command);
-        }
-    });
 }
 
 void frmMain::RunCommand(Command command)
@@ -99,6 +107,27 @@ void frmMain::RunCommand(Command command)
         break;
     case Command::Exit:
         Exit();
+        break;
+    case Command::ZoomIn:
+        Zoom(ZoomInFrom(zoomPercent_));
+        break;
+    case Command::ZoomOut:
+        Zoom(ZoomOutFrom(zoomPercent_));
+        break;
+    case Command::ZoomReset:
+        Zoom(kDefaultZoomPercent);
+        break;
+    case Command::Find:
+        ie_->OpenFindBar();
+        break;
+    case Command::Back:
+        ie_->GoBack();
+        break;
+    case Command::Forward:
+        ie_->GoForward();
+        break;
+    case Command::ContinueReading:
+        SkipOnFailure([&] { ContinueReading(); });
         break;
     case Command::Search:
         showOwnedWindow(search_, [this] { return new frmSearch(*this, this); });
@@ -158,8 +187,8 @@ void frmMain::PrintPreview()
 
 void frmMain::Feedback()
 {
-    const MessageAnswer answer = ThePlatform().messages->Show(kFeedbackQuestion, kFeedbackTitle, MessageIcon::None,
-                                                              MessageButtons::YesNoCancel);
+    const MessageAnswer answer =
+        ThePlatform().messages->Show(kFeedbackQuestion, kFeedbackTitle, MessageIcon::None, MessageButtons::YesNoCancel);
     if (answer != MessageAnswer::Yes) {
         return;
     }
@@ -176,6 +205,7 @@ void frmMain::Exit()
     exiting_ = true;
     // Every other window closes with the reader (a running search ends with its window), then the program
     // ends as soon as the handler that is running returns to the event loop.
+    SkipOnFailure([&] { RememberReading(); });
     hide();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ui/document_view_host.h"
 
+class FindBar;
 class PagePrinter;
 class QUrl;
 class QWebEngineView;
@@ -19,6 +20,15 @@ public:
     bool Navigate(const std::string& address, const std::string& targetFrame) override;
     std::string LocationURL() override;
     std::optional<int> ScrollTop() override;
+    void SetZoomFactor(double factor) override;
+    double ZoomFactor() const override { return zoom_; }
+    void OpenFindBar() override;
+    void GoBack() override;
+    void GoForward() override;
+
+    FindBar* findBar() const { return findBar_; }
+    // The searched word of the last results page shown; a result link followed from it shows it marked.
+    const QString& searchedWord() const { return searchedWord_; }
 
     QWebEngineView* engine() const { return view_; }
 
@@ -34,8 +44,15 @@ protected:
 private:
     // Shows our message in place of a local page that cannot be shown; false when there is nothing to say.
     bool showProblemInstead(const QUrl& url);
+    // After a page loaded: a results page tells its searched word, a result link's section marks it.
+    void noteLoadedPage();
+    // Mouse buttons and Ctrl+wheel in the page; true when the event was used.
+    bool handlePageInput(QEvent* event);
 
     QWebEngineView* view_;
     PagePrinter* printer_ = nullptr;
     bool previewNextPrint_ = false;
+    FindBar* findBar_ = nullptr;
+    double zoom_ = 1.0;
+    QString searchedWord_;
 };

@@ -33,7 +33,8 @@ QStringList Unnamed(QWidget* window)
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (control->isVisibleTo(window) && control->focusPolicy() != Qt::NoFocus && control->isEnabled() &&
             control->window() == window && AccessibleName(control).isEmpty()) {
-            unnamed << control->objectName() + QLatin1Char('(') + QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(')');
+            unnamed << control->objectName() + QLatin1Char('(') +
+                           QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(')');
         }
     }
     return unnamed;
@@ -76,9 +77,12 @@ private Q_SLOTS:
                 }
             }
         }
-        QCOMPARE(commands, QStringList({QStringLiteral("mPrint"), QStringLiteral("mPrintPreview"), QStringLiteral("mExit"), QStringLiteral("mSearch"),
-                                        QStringLiteral("mBookmark"), QStringLiteral("mAbout"),
-                                        QStringLiteral("mFeedback")}));
+        QCOMPARE(commands,
+                 QStringList({QStringLiteral("mPrint"), QStringLiteral("mPrintPreview"), QStringLiteral("mExit"),
+                              QStringLiteral("mZoomIn"), QStringLiteral("mZoomOut"), QStringLiteral("mZoomReset"),
+                              QStringLiteral("mFind"), QStringLiteral("mBack"), QStringLiteral("mForward"),
+                              QStringLiteral("mContinueReading"), QStringLiteral("mSearch"),
+                              QStringLiteral("mBookmark"), QStringLiteral("mAbout"), QStringLiteral("mFeedback")}));
     }
 };
 

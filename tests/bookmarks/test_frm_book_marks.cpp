@@ -113,8 +113,9 @@ private Q_SLOTS:
         QCOMPARE(window->parentWidget(), fixture.owner.get());
         QCOMPARE(window->windowType(), Qt::Tool);
         QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        // It opens at its designed size, which is also its least; it may grow.
+        QCOMPARE(window->size(), QSize(616, 271));
         QCOMPARE(window->minimumSize(), QSize(616, 271));
-        QCOMPARE(window->maximumSize(), QSize(616, 271));
         QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY((window->frameGeometry().center() - fixture.owner->frameGeometry().center()).manhattanLength() <= 2);
 

@@ -111,36 +111,6 @@ private Q_SLOTS:
         QCOMPARE(shown.section.value_or(-1000), section);
         QCOMPARE(QString::fromStdString(shown.title.value_or("<none>")), title);
     }
-
-    void toolbarKeys_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("command");
-        QTest::newRow("print") << QStringLiteral("print") << int(Command::Print);
-        QTest::newRow("search") << QStringLiteral("search") << int(Command::Search);
-        QTest::newRow("bookmark") << QStringLiteral("bookmark") << int(Command::Bookmark);
-        QTest::newRow("about") << QStringLiteral("about") << int(Command::About);
-        QTest::newRow("feedback") << QStringLiteral("feedback") << int(Command::Feedback);
-        QTest::newRow("other case") << QStringLiteral("Print") << int(Command::None);
-        QTest::newRow("trailing blank") << QStringLiteral("print ") << int(Command::None);
-        QTest::newRow("exit has no button") << QStringLiteral("exit") << int(Command::None);
-    }
-
-    void toolbarKeys()
-    {
-        QFETCH(QString, key);
-        QFETCH(int, command);
-        QCOMPARE(int(ToolbarCommand(key.toStdString())), command);
-    }
-
-    void everyButtonKeyDispatches()
-    {
-        for (const ToolbarButtonSpec& button : ToolbarButtons()) {
-            QVERIFY(ToolbarCommand(button.key) != Command::None);
-        }
-        QCOMPARE(ToolbarButtons().front().caption, std::string("Print    "));
-        QCOMPARE(ToolbarButtons()[3].caption, std::string("About   "));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestCommands)

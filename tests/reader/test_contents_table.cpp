@@ -9,13 +9,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("two trailing NULs")
-            << QByteArray("1. One\r\n2. Two \0\0", 17) << QStringList{QStringLiteral("1. One"), QStringLiteral("2. Two ")};
+        QTest::newRow("two trailing NULs") << QByteArray("1. One\r\n2. Two \0\0", 17)
+                                           << QStringList{QStringLiteral("1. One"), QStringLiteral("2. Two ")};
         QTest::newRow("empty line counts")
             << QByteArray("1. A\r\n\r\n3. C") << QStringList{QStringLiteral("1. A"), QString(), QStringLiteral("3. C")};
         QTest::newRow("lone LF stays inside a title")
             << QByteArray("1. A\n2. B") << QStringList{QStringLiteral("1. A\n2. B")};
-        QTest::newRow("windows-1252 letters") << QByteArray("7. The Caf\xe9") << QStringList{QStringLiteral("7. The Café")};
+        QTest::newRow("windows-1252 letters")
+            << QByteArray("7. The Caf\xe9") << QStringList{QStringLiteral("7. The Café")};
         QTest::newRow("nothing readable") << QByteArray() << QStringList{};
     }
 

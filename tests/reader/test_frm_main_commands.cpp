@@ -36,7 +36,25 @@ struct Reader {
     }
 
     QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+    // Clicks the toolbar button of a key; false when the toolbar has no such button.
+    bool clickButton(const char* key) const
+    {
+        auto* button =
+            window->Toolbar1()->findChild<QToolButton*>(QStringLiteral("Toolbar1_") + QString::fromLatin1(key));
+        if (button == nullptr) {
+            return false;
+        }
+        button->click();
+        return true;
+    }
 };
+
+// The key of the toolbar button that shows the action.
+QString Toolbar1Key(const Reader& reader, QAction* action)
+{
+    const QString name = reader.window->Toolbar1()->widgetForAction(action)->objectName();
+    return name.mid(QStringLiteral("Toolbar1_").size());
+}
 
 } // namespace
 
@@ -57,19 +75,34 @@ private Q_SLOTS:
             }
             menus << menu->text() + QLatin1Char(':') + items.join(QLatin1Char(','));
         }
-        QCOMPARE(menus, QStringList({QStringLiteral("&File:mPrint=&Print=Ctrl+P,mPrintPreview=Print Pre&view=Ctrl+Shift+P,mnuSep=-=,"
-                                                     "mExit=E&xit="),
-                                     QStringLiteral("&Tools:mSearch=&Search=F3,mSep=-=,mBookmark=&Bookmark=Ctrl+B"),
-                                     QStringLiteral("&Help:mAbout=&About Vivode Raruvazudu=Ctrl+Q,mFeedback=&Feedback=")}));
+        QCOMPARE(menus,
+                 QStringList(
+                     {QStringLiteral("&File:mPrint=&Print=Ctrl+P,mPrintPreview=Print Pre&view=Ctrl+Shift+P,mnuSep=-=,"
+                                     "mExit=E&xit="),
+                      QStringLiteral("&View:mZoomIn=Zoom &In=Ctrl++,mZoomOut=Zoom &Out=Ctrl+-,"
+                                     "mZoomReset=&Actual Size=Ctrl+0,mViewSep1=-=,mFind=&Find in Page...=Ctrl+F,"
+                                     "mViewSep2=-=,mBack=&Back=Alt+Left,mForward=For&ward=Alt+Right,mViewSep3=-=,"
+                                     "mContinueReading=&Continue Reading=Ctrl+R"),
+                      QStringLiteral("&Tools:mSearch=&Search=F3,mSep=-=,mBookmark=&Bookmark=Ctrl+B"),
+                      QStringLiteral("&Help:mAbout=&About Vivode Raruvazudu=Ctrl+Q,mFeedback=&Feedback=")}));
         QStringList buttons;
         for (QAction* button : reader.window->Toolbar1()->actions()) {
-            buttons << button->text() + QLatin1Char('|') + button->toolTip();
+            buttons << Toolbar1Key(reader, button) + QLatin1Char('|') + button->iconText() + QLatin1Char('|') +
+                           button->toolTip() + QLatin1Char('|') + button->statusTip();
             QVERIFY(!button->icon().isNull());
         }
-        QCOMPARE(buttons, QStringList({QStringLiteral("Print    |Prints Current Chapter (Voravi)"),
-                                       QStringLiteral("Search   |Search"), QStringLiteral("Bookmark|Bookmark"),
-                                       QStringLiteral("About   |About Vivode Raruvazudu"),
-                                       QStringLiteral("Feedback|Send us your feedback")}));
+        QCOMPARE(buttons,
+                 QStringList(
+                     {QStringLiteral("print|Print    |Prints Current Chapter (Voravi)|Prints Current Chapter(Voravi)"),
+                      QStringLiteral("search|Search   |Search|Search"),
+                      QStringLiteral("bookmark|Bookmark|Bookmark|Bookmark"),
+                      QStringLiteral("about|About   |About Vivode Raruvazudu|About Vivode Raruvazudu"),
+                      QStringLiteral("feedback|Feedback|Send us your feedback|Send us your feedback")}));
+        // One action per command: the button is the menu item's own action, and the button shows its caption.
+        QCOMPARE(reader.window->Toolbar1()->actions().front(), reader.action("mPrint"));
+        auto* printButton = reader.window->Toolbar1()->findChild<QToolButton*>(QStringLiteral("Toolbar1_print"));
+        QVERIFY(printButton);
+        QCOMPARE(printButton->text(), QStringLiteral("Print    "));
     }
 
     void printFromMenuAndToolbar()
@@ -84,10 +117,10 @@ private Q_SLOTS:
         // A chosen node prints, also when the page shows another section (a bookmark, a result link).
         reader.window->tvContents()->NodeOfIndex(6)->setSelected(true);
         reader.view->FollowLink(data + "VivodeRaruvazudu.htm?section=8");
-        reader.window->Toolbar1_ButtonClick(QStringLiteral("print"));
+        QVERIFY(reader.clickButton("print"));
         QCOMPARE(reader.view->navigations.back(), data + "VivodeRaruvazudu.htm?section=5&print=1");
 
-        reader.window->Toolbar1_ButtonClick(QStringLiteral("Print")); // other case: no command
+        QVERIFY(!reader.clickButton("Print")); // keys are exact: no such button
         QCOMPARE(reader.view->navigations.size(), std::size_t(3));
 
         reader.view->location = "file://" + data + "Search.htm";
@@ -116,7 +149,7 @@ private Q_SLOTS:
         FakePlatform platform;
         Reader reader;
         platform.messages.answers.push_back(MessageAnswer(answer));
-        reader.window->Toolbar1_ButtonClick(QStringLiteral("feedback"));
+        QVERIFY(reader.clickButton("feedback"));
         QCOMPARE(platform.messages.shown.size(), std::size_t(1));
         const ShownMessage& asked = platform.messages.shown.front();
         QCOMPARE(asked.title, std::string("Send us your feedback !!"));
@@ -154,7 +187,7 @@ private Q_SLOTS:
         QVERIFY(first && first->isVisible());
         QCOMPARE(first->parentWidget(), static_cast<QWidget*>(reader.window.get()));
         first->txtSearch()->setText(QStringLiteral("kept"));
-        reader.window->Toolbar1_ButtonClick(QStringLiteral("search"));
+        QVERIFY(reader.clickButton("search"));
         QCOMPARE(reader.window->SearchWindow(), first.data());
         QCOMPARE(first->txtSearch()->text(), QStringLiteral("kept")); // not loaded again
 

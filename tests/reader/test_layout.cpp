@@ -9,8 +9,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<float>("windowWidth");
         QTest::addColumn<float>("windowHeight");
-        QTest::addColumn<float>("width");  // -1: keeps its width
-        QTest::addColumn<int>("height");   // -1: keeps its height
+        QTest::addColumn<float>("width"); // -1: keeps its width
+        QTest::addColumn<int>("height");  // -1: keeps its height
         // Tree 3495 wide, status bar 495 high, view top 480.
         QTest::newRow("designed") << 11280.f << 8415.f << 7485.f << 6590;
         QTest::newRow("W exactly 1 keeps the width") << 3796.f << 8415.f << -1.f << 6590;

@@ -14,6 +14,11 @@ public:
     bool Navigate(const std::string& address, const std::string& targetFrame) override;
     std::string LocationURL() override { return location; }
     std::optional<int> ScrollTop() override { return scrollTop; }
+    void SetZoomFactor(double factor) override { zoom = factor; }
+    double ZoomFactor() const override { return zoom; }
+    void OpenFindBar() override { ++findBarOpened; }
+    void GoBack() override { ++backs; }
+    void GoForward() override { ++forwards; }
 
     // The page itself goes to the address, as a link in it or its history does: nothing is recorded as asked.
     void FollowLink(const std::string& address);
@@ -23,5 +28,9 @@ public:
     std::string location;            // follows the last Navigate as a file URL unless a test sets it
     std::optional<int> scrollTop = 0;
     bool browserOpens = true;
+    double zoom = 1.0;
+    int findBarOpened = 0;
+    int backs = 0;
+    int forwards = 0;
     std::function<void(const std::string&)> onNavigate; // lets a test look at the windows at that moment
 };

@@ -1,4 +1,5 @@
 #include "tests/support/fake_platform.h"
+#include <QSettings>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,6 +37,8 @@ FakePlatform::FakePlatform(Data data)
         }
     }
     ThePlatform() = Platform{&messages, &clock, &yielder, &facts_};
+    // The reader's settings go to this test's own folder, never to the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + QStringLiteral("/config"));
 }
 
 FakePlatform::~FakePlatform()

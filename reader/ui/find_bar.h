@@ -1,0 +1,38 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWebEnginePage;
+class QWebEngineFindTextResult;
+
+// The bar under the page that finds text in it: typing finds as you type, Enter and Shift+Enter go to the
+// next and previous match, Esc closes it and clears the highlight.
+class FindBar final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FindBar)
+public:
+    FindBar(QWebEnginePage* page, QWidget* parent);
+
+    // Shows the bar with its text chosen, ready for typing over.
+    void Open();
+    void Close();
+
+    QLineEdit* txtFind() const { return txtFind_; }
+    QLabel* lblReport() const { return lblReport_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void find(bool backward);
+    void showResult(const QWebEngineFindTextResult& result);
+
+    QWebEnginePage* page_;
+    QLineEdit* txtFind_;
+    QLabel* lblReport_;
+    QToolButton* cmdPrevious_;
+    QToolButton* cmdNext_;
+    QToolButton* cmdClose_;
+};

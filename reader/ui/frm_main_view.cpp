@@ -1,0 +1,64 @@
+// The reader window's view commands: zoom, and the place read kept for the next start.
+#include <QSettings>
+
+#include "core/ui/document_view_host.h"
+#include "core/ui/qt_text.h"
+#include "reader/reading_comforts.h"
+#include "reader/ui/frm_main.h"
+
+namespace {
+
+const QString kZoomKey = QStringLiteral("view/zoom");
+const QString kPlaceKey = QStringLiteral("reading/place");
+const QString kGeometryKey = QStringLiteral("reader/geometry");
+
+} // namespace
+
+void frmMain::restoreReading()
+{
+    // A missing or damaged settings file reads as no values: the defaults.
+    zoomPercent_ = ZoomFromStored(FromQt(QSettings().value(kZoomKey).toString()));
+    ie_->SetZoomFactor(zoomPercent_ / 100.0);
+}
+
+void frmMain::Zoom(int percent)
+{
+    zoomPercent_ = percent;
+    ie_->SetZoomFactor(percent / 100.0);
+    QSettings().setValue(kZoomKey, percent);
+}
+
+void frmMain::ContinueReading()
+{
+    const std::optional<ReadingPlace> place = PlaceFromStored(FromQt(QSettings().value(kPlaceKey).toString()));
+    if (place) {
+        NavigateTo(Config().URLParam() + std::to_string(place->section) +
+                   "&bookmark=" + std::to_string(place->scrollTop));
+    }
+}
+
+void frmMain::noteSectionRead()
+{
+    const PageShown shown = Shown();
+    if (shown.kind == PageShown::Kind::Book && shown.section && *shown.section >= 0) {
+        lastRead_ = ReadingPlace{*shown.section, 0};
+    }
+}
+
+void frmMain::RememberReading()
+{
+    QSettings settings;
+    if (isVisible()) {
+        settings.setValue(kGeometryKey, saveGeometry());
+    }
+    // The section shown now at its offset; with a results page shown, the section read before it.
+    std::optional<ReadingPlace> place = lastRead_;
+    const PageShown shown = Shown();
+    if (place && shown.kind == PageShown::Kind::Book && shown.section == place->section) {
+        place->scrollTop = std::max(0, ScrollTop().value_or(0));
+    }
+    // The start page at its top is where every start opens anyway: it keeps the place read before.
+    if (place && (place->section != 0 || place->scrollTop != 0)) {
+        settings.setValue(kPlaceKey, ToQt(StoredPlace(*place)));
+    }
+}

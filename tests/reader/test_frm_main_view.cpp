@@ -1,0 +1,209 @@
+#include <QAction>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+#include "bookmarks/ui/frm_book_marks.h"
+#include "bookmarks/ui/text_grid_view.h"
+#include "reader/ui/frm_main.h"
+#include "tests/support/fake_document_view.h"
+#include "tests/support/fake_platform.h"
+
+namespace {
+
+// A reader with a fake view; a second one made with the same platform is the next start of the program.
+struct Reader {
+    FakeDocumentView* view = nullptr;
+    std::unique_ptr<frmMain> window;
+
+    Reader()
+    {
+        window = std::make_unique<frmMain>(nullptr, [this](QWidget* parent) {
+            view = new FakeDocumentView(parent);
+            return view;
+        });
+    }
+
+    void showActive() const
+    {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void trigger(const char* name) const { window->findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
+};
+
+} // namespace
+
+class TestFrmMainView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void zoomKeysStepAndLastToTheNextStart()
+    {
+        FakePlatform platform;
+        {
+            Reader reader;
+            QCOMPARE(reader.view->zoom, 1.0);
+            reader.showActive();
+            QTest::keyClick(reader.window.get(), Qt::Key_Equal, Qt::ControlModifier);
+            QCOMPARE(reader.view->zoom, 1.1);
+            QTest::keyClick(reader.window.get(), Qt::Key_Plus, Qt::ControlModifier);
+            QCOMPARE(reader.view->zoom, 1.25);
+            Q_EMIT reader.view->zoomStepAsked(1); // Ctrl+wheel in the page
+            QCOMPARE(reader.view->zoom, 1.5);
+            QTest::keyClick(reader.window.get(), Qt::Key_Minus, Qt::ControlModifier);
+            QCOMPARE(reader.view->zoom, 1.25);
+            for (int i = 0; i < 20; ++i) {
+                reader.trigger("mZoomOut");
+            }
+            QCOMPARE(reader.view->zoom, 0.5); // the smallest step stays
+            QTest::keyClick(reader.window.get(), Qt::Key_0, Qt::ControlModifier);
+            QCOMPARE(reader.view->zoom, 1.0);
+            reader.trigger("mZoomIn");
+            reader.trigger("mZoomIn");
+            reader.trigger("mZoomIn");
+            QCOMPARE(reader.view->zoom, 1.5);
+        }
+        Reader restarted;
+        QCOMPARE(restarted.view->zoom, 1.5);
+    }
+
+    void findBackAndForwardKeysReachTheView()
+    {
+        FakePlatform platform;
+        Reader reader;
+        reader.showActive();
+        QTest::keyClick(reader.window.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(reader.window.get(), Qt::Key_Left, Qt::AltModifier);
+        QTest::keyClick(reader.window.get(), Qt::Key_Left, Qt::AltModifier);
+        QTest::keyClick(reader.window.get(), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(reader.view->findBarOpened, 1);
+        QCOMPARE(reader.view->backs, 2);
+        QCOMPARE(reader.view->forwards, 1);
+
+        // Typed in the bookmark window, they stay there.
+        QTest::keyClick(reader.window.get(), Qt::Key_B, Qt::ControlModifier);
+        QPointer<QWidget> bookmarks = reader.window->BookmarkWindow();
+        QVERIFY(bookmarks);
+        QVERIFY(QTest::qWaitForWindowActive(bookmarks));
+        QTest::keyClick(bookmarks->focusWidget(), Qt::Key_Left, Qt::AltModifier);
+        QTest::keyClick(bookmarks->focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(reader.view->backs, 2);
+        QCOMPARE(reader.view->findBarOpened, 1);
+        bookmarks->close();
+    }
+
+    // The program starts on section 0 as always; Continue Reading opens the section and offset of the last
+    // run, and the window comes back at its last size.
+    void continueReadingOpensThePlaceLastRead_data()
+    {
+        QTest::addColumn<bool>("resultsLast");
+        QTest::addColumn<QString>("reopened");
+        QTest::newRow("book shown at the end") << false << QStringLiteral("7&bookmark=345");
+        QTest::newRow("results shown at the end: the section read before") << true << QStringLiteral("7&bookmark=0");
+    }
+    void continueReadingOpensThePlaceLastRead()
+    {
+        QFETCH(bool, resultsLast);
+        QFETCH(QString, reopened);
+        FakePlatform platform;
+        const std::string book = platform.dataFolder() + "VivodeRaruvazudu.htm?section=";
+        {
+            Reader reader;
+            reader.window->show();
+            reader.window->resize(900, 640);
+            reader.view->FollowLink(book + "7#c7p3");
+            reader.view->scrollTop = 345;
+            if (resultsLast) {
+                reader.view->FollowLink(platform.dataFolder() + "Search.htm");
+            }
+            reader.window->close();
+        }
+        {
+            Reader startedAndClosed; // shows the start page only: the place read before stays
+            startedAndClosed.window->close();
+        }
+        Reader restarted;
+        restarted.showActive();
+        QCOMPARE(restarted.view->navigations, std::vector<std::string>({book + "0"}));
+        QCOMPARE(restarted.window->size(), QSize(900, 640));
+        QTest::keyClick(restarted.window.get(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(restarted.view->navigations.back(), book + reopened.toStdString());
+    }
+
+    void damagedSettingsGiveTheDefaults()
+    {
+        FakePlatform platform;
+        QSize designed;
+        {
+            Reader reader;
+            reader.window->show();
+            designed = reader.window->size();
+            reader.trigger("mZoomIn");
+            reader.view->FollowLink(platform.dataFolder() + "VivodeRaruvazudu.htm?section=4");
+            reader.window->resize(designed / 2);
+            reader.window->close();
+        }
+        const QString file = QSettings().fileName();
+        QFile settings(file);
+        QVERIFY(settings.open(QIODevice::ReadWrite));
+        QByteArray bytes = settings.readAll();
+        QVERIFY(bytes.contains("zoom"));
+        bytes.replace("110", "11\xff\x01")
+            .replace("4;", "x;")
+            .replace("geometry=@ByteArray(", "geometry=@ByteArray(garbage");
+        settings.resize(0);
+        settings.write(bytes);
+        settings.close();
+
+        Reader restarted;
+        restarted.window->show();
+        QCOMPARE(restarted.view->zoom, 1.0);
+        QCOMPARE(restarted.window->size(), designed);
+        restarted.trigger("mContinueReading");
+        QCOMPARE(restarted.view->navigations.size(), std::size_t(1));
+
+        // A file that is not settings at all reads as none.
+        restarted.window->close();
+        QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write("\x00\x01[[[\n=\n", 8);
+        settings.close();
+        Reader again;
+        QCOMPARE(again.view->zoom, 1.0);
+    }
+
+    // The bookmark window grows: its list takes the new room, and it opens next time at the size it had.
+    void bookmarkWindowGrowsAndKeepsItsSize()
+    {
+        FakePlatform platform;
+        Reader reader;
+        reader.showActive();
+        reader.trigger("mBookmark");
+        QPointer<frmBookMarks> bookmarks = qobject_cast<frmBookMarks*>(reader.window->BookmarkWindow());
+        QVERIFY(bookmarks);
+        const QSize designed = bookmarks->size();
+        const QRect list = bookmarks->GridBookmarks()->geometry();
+        const QRect deleteButton = bookmarks->cmdDelBookmark()->geometry();
+        bookmarks->resize(designed + QSize(120, 200));
+        QCOMPARE(bookmarks->GridBookmarks()->geometry(), list.adjusted(0, 0, 120, 200));
+        QCOMPARE(bookmarks->cmdDelBookmark()->geometry(), deleteButton.translated(120, 0));
+        QCOMPARE(bookmarks->cmdGo2Bookmark()->isVisible(), true);
+        bookmarks->close();
+        QTRY_VERIFY(bookmarks.isNull());
+
+        reader.trigger("mBookmark");
+        bookmarks = qobject_cast<frmBookMarks*>(reader.window->BookmarkWindow());
+        QVERIFY(bookmarks);
+        QCOMPARE(bookmarks->size(), designed + QSize(120, 200));
+        QCOMPARE(bookmarks->GridBookmarks()->height(), list.height() + 200);
+        bookmarks->resize(10, 10); // never smaller than designed
+        QCOMPARE(bookmarks->size(), designed);
+        bookmarks->close();
+    }
+};
+
+QTEST_MAIN(TestFrmMainView)
+#include "test_frm_main_view.moc"
