@@ -4,6 +4,7 @@
 
 #include "bookmarks/bookmark_store.h"
 #include "core/ansi_codec.h"
+#include "core/book_address.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ std::optional<std::string> BookmarkAddress(const std::string& urlParam, const st
     const std::string section = location.substr(0, firstMark);
     const std::string offset = location.substr(
         firstMark + 1, secondMark == std::string::npos ? std::string::npos : secondMark - firstMark - 1);
-    return urlParam + section + "&bookmark=" + offset;
+    return BookmarkedSectionAddress(urlParam, section, offset);
 }
 
 bool IsBookmarkRow(const TextGrid& grid, int row)

@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "core/book_address.h"
 #include "core/skip_on_failure.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
@@ -92,7 +93,7 @@ void frmMain::Form_Load()
             titles = SplitChapterTitles(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         }
     });
-    SkipOnFailure([&] { NavigateTo(Config().URLParam() + "0"); });
+    SkipOnFailure([&] { NavigateTo(SectionAddress(Config().URLParam(), 0)); });
     SkipOnFailure([&] { StatusBar1_->SetTitle(QStringLiteral("The Vivode Raruvazudu")); });
 
     QHash<QString, QTreeWidgetItem*> byKey;
@@ -116,7 +117,7 @@ void frmMain::tvContents_NodeClick(QTreeWidgetItem* node)
 {
     int section = 0;
     SkipOnFailure([&] { section = SectionOfNode(ContentsTree::Index(node)); });
-    SkipOnFailure([&] { NavigateTo(Config().URLParam() + std::to_string(section)); });
+    SkipOnFailure([&] { NavigateTo(SectionAddress(Config().URLParam(), section)); });
     SkipOnFailure([&] { StatusBar1_->SetTitle(node->text(0)); });
 }
 

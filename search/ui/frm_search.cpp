@@ -130,7 +130,7 @@ void frmSearch::cmdSearch_Click()
         if (!ScanAndWrite(keyword, files)) {
             return; // stopped: this window is closing or gone
         }
-        reader_.NavigateTo(files.resultsPage);
+        reader_.NavigateTo(files.URLSearch);
         close();
         return;
     } catch (const std::exception& caught) {
