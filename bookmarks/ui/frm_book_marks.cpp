@@ -11,8 +11,8 @@
 
 #include "bookmarks/bookmark_actions.h"
 #include "bookmarks/bookmark_store.h"
-#include "bookmarks/text_grid.h"
-#include "bookmarks/ui/text_grid_view.h"
+#include "bookmarks/ui/bookmark_table.h"
+#include "bookmarks/ui/bookmark_table_model.h"
 #include "core/common_routines.h"
 #include "core/date_text.h"
 #include "core/platform.h"
@@ -63,9 +63,9 @@ frmBookMarks::frmBookMarks(ReaderLink& reader, QWidget* owner)
     Form_Load();
 }
 
-TextGrid& frmBookMarks::Grid()
+const BookmarkList& frmBookMarks::Bookmarks() const
 {
-    return GridBookmarks_->Grid();
+    return model_->Bookmarks();
 }
 
 const Configuration& frmBookMarks::Config()
@@ -103,7 +103,8 @@ void frmBookMarks::createControls()
     Frame2_->setObjectName(QStringLiteral("Frame2"));
     Frame2_->setGeometry(TwipsRect(120, 960, 9015, 3015));
 
-    GridBookmarks_ = new TextGridView(2, kBookmarkColumns, Frame2_);
+    model_ = new BookmarkTableModel(this);
+    GridBookmarks_ = new BookmarkTable(model_, Frame2_);
     GridBookmarks_->setObjectName(QStringLiteral("GridBookmarks"));
     GridBookmarks_->setAccessibleName(QStringLiteral("Your Bookmarks"));
     GridBookmarks_->setAccessibleDescription(QStringLiteral(
@@ -128,12 +129,11 @@ void frmBookMarks::createControls()
     connect(cmdBookmarkAdd_, &QPushButton::clicked, this, &frmBookMarks::cmdBookmarkAdd_Click);
     connect(cmdGo2Bookmark_, &QPushButton::clicked, this, &frmBookMarks::cmdGo2Bookmark_Click);
     connect(cmdDelBookmark_, &QPushButton::clicked, this, &frmBookMarks::cmdDelBookmark_Click);
-    connect(GridBookmarks_, &TextGridView::DblClick, this, &frmBookMarks::GridBookmarks_DblClick);
+    connect(GridBookmarks_, &BookmarkTable::DblClick, this, &frmBookMarks::GridBookmarks_DblClick);
 }
 
 void frmBookMarks::Form_Load()
 {
-    SkipOnFailure([&] { FormatBookmarkGrid(Grid()); });
     const StoreLoadReport report = LoadBookmarks();
     if (report.damaged || report.beyondLimit > 0) {
         // Told once the window is active, so that the message stands above it and the focus comes back here.
@@ -161,10 +161,10 @@ void frmBookMarks::TellDamagedStore(const StoreLoadReport& report)
     }
 }
 
-bool frmBookMarks::SaveBookmarks()
+bool frmBookMarks::SaveBookmarks(const BookmarkList& bookmarks)
 {
     try {
-        ::SaveBookmarks(Grid(), Config().Bookmarks());
+        ::SaveBookmarks(bookmarks, Config().Bookmarks());
         return true;
     } catch (const std::exception& failure) {
         SkipOnFailure([&] { ReportError(kBookmarkOperation, failure.what()); });
@@ -175,7 +175,9 @@ bool frmBookMarks::SaveBookmarks()
 StoreLoadReport frmBookMarks::LoadBookmarks()
 {
     StoreLoadReport report;
-    SkipOnFailure([&] { report = ::LoadBookmarks(Grid(), Config().Bookmarks()); });
+    BookmarkList bookmarks;
+    SkipOnFailure([&] { report = ::LoadBookmarks(bookmarks, Config().Bookmarks()); });
+    model_->Replace(std::move(bookmarks));
     return report;
 }
 
@@ -204,7 +206,7 @@ void frmBookMarks::cmdBookmarkAdd_Click()
         ShowStop(this, *refusal);
         return;
     }
-    if (BookmarkListFull(Grid())) {
+    if (BookmarkListFull(Bookmarks())) {
         ShowStop(this, kBookmarkListFullMessage);
         return;
     }
@@ -215,15 +217,15 @@ void frmBookMarks::cmdBookmarkAdd_Click()
     if (!alive) {
         return;
     }
-    NewBookmark bookmark;
+    Bookmark bookmark;
     bookmark.comment = comment;
     SkipOnFailure([&] { bookmark.date = BookmarkDateText(ThePlatform().clock->Now()); });
     bookmark.title = *shown.title;
     bookmark.location = LocationText(*shown.section, scrollTop);
 
-    SkipOnFailure([&] { AddBookmarkRow(Grid(), bookmark); });
+    SkipOnFailure([&] { model_->Add(bookmark); });
     txtComment_->clear();
-    if (!SaveBookmarks()) {
+    if (!SaveBookmarks(Bookmarks())) {
         // Show what the store really holds, and give the user's words back.
         LoadBookmarks();
         txtComment_->setText(ToQt(comment));
@@ -235,11 +237,8 @@ void frmBookMarks::cmdGo2Bookmark_Click()
     if (opening_) {
         return;
     }
-    std::string location;
-    SkipOnFailure([&] {
-        Grid().Col(kLocationColumn);
-        location = Grid().Text();
-    });
+    const std::string location =
+        ShownCell(Bookmarks(), GridBookmarks_->SelectionStart(), kLocationColumn); // "" on the blank row
     std::optional<std::string> address;
     SkipOnFailure([&] { address = BookmarkAddress(Config().URLParam(), location); });
     if (!address) {
@@ -264,13 +263,13 @@ void frmBookMarks::GridBookmarks_DblClick()
 
 void frmBookMarks::cmdDelBookmark_Click()
 {
-    int row = 0;
-    SkipOnFailure([&] { row = Grid().RowSel(); });
-    if (!IsBookmarkRow(Grid(), row)) {
+    const int row = GridBookmarks_->SelectionEnd();
+    if (!IsBookmarkRow(Bookmarks(), row)) {
         return;
     }
-    SkipOnFailure([&] { Grid().RemoveItem(row); });
-    SaveBookmarks();
+    BookmarkList remaining = Bookmarks();
+    remaining.erase(remaining.begin() + row);
+    SaveBookmarks(remaining);
     LoadBookmarks();
 }
 

@@ -11,8 +11,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TextGrid;
-class TextGridView;
+class BookmarkTable;
+class BookmarkTableModel;
 
 // "Manage Bookmarks": adds a bookmark for the place the reader window shows, opens one, deletes one. A
 // fixed-size tool window owned by the reader window and centred on it; closing it (its close box, or Go to)
@@ -30,10 +30,10 @@ public:
     QLineEdit* txtComment() const { return txtComment_; }
     QPushButton* cmdBookmarkAdd() const { return cmdBookmarkAdd_; }
     QGroupBox* Frame2() const { return Frame2_; }
-    TextGridView* GridBookmarks() const { return GridBookmarks_; }
+    BookmarkTable* GridBookmarks() const { return GridBookmarks_; }
     QPushButton* cmdGo2Bookmark() const { return cmdGo2Bookmark_; }
     QPushButton* cmdDelBookmark() const { return cmdDelBookmark_; }
-    TextGrid& Grid();
+    const BookmarkList& Bookmarks() const;
     const Configuration& Config();
 
     // Handlers, public so that tests drive them as the platform would.
@@ -51,7 +51,7 @@ private:
     void Form_Load();
     void createControls();
     // The store routines of the window: a failed save is reported and answers false.
-    bool SaveBookmarks();
+    bool SaveBookmarks(const BookmarkList& bookmarks);
     StoreLoadReport LoadBookmarks();
     void TellDamagedStore(const StoreLoadReport& report);
 
@@ -61,7 +61,8 @@ private:
     QLineEdit* txtComment_ = nullptr;
     QPushButton* cmdBookmarkAdd_ = nullptr;
     QGroupBox* Frame2_ = nullptr;
-    TextGridView* GridBookmarks_ = nullptr;
+    BookmarkTable* GridBookmarks_ = nullptr;
+    BookmarkTableModel* model_ = nullptr;
     QPushButton* cmdGo2Bookmark_ = nullptr;
     QPushButton* cmdDelBookmark_ = nullptr;
     std::optional<Configuration> config_;

@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "bookmarks/ui/bookmark_table.h"
 #include "bookmarks/ui/frm_book_marks.h"
-#include "bookmarks/ui/text_grid_view.h"
 #include "tests/bookmarks/bookmark_lists.h"
 #include "tests/bookmarks/file_size_limit.h"
 #include "tests/support/fake_platform.h"
@@ -33,7 +33,7 @@ struct Fixture {
     std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
     QPointer<frmBookMarks> window;
 
-    explicit Fixture(const std::vector<NewBookmark>& stored = {})
+    explicit Fixture(const std::vector<Bookmark>& stored = {})
     {
         if (!stored.empty()) {
             SaveBookmarks(ListOf(stored), store());
@@ -52,7 +52,7 @@ struct Fixture {
 
     std::string store() const { return platform.dataFolder() + "bookmarks.grd"; }
     std::string urlParam() const { return platform.dataFolder() + "VivodeRaruvazudu.htm?section="; }
-    Rows rows() const { return BookmarkRows(window->Grid()); }
+    Rows rows() const { return BookmarkRows(window->Bookmarks()); }
 
     // The reader shows the section of a contents node, with that node's title.
     void show(int index)
@@ -64,7 +64,7 @@ struct Fixture {
 
     QPoint rowCentre(int row) const
     {
-        TextGridView* grid = window->GridBookmarks();
+        BookmarkTable* grid = window->GridBookmarks();
         return grid->visualRect(grid->model()->index(row - 1, 1)).center();
     }
 
@@ -89,12 +89,12 @@ struct Fixture {
     }
 };
 
-NewBookmark Bookmark(const std::string& comment, const std::string& location)
+Bookmark BookmarkWith(const std::string& comment, const std::string& location)
 {
     return {"1/12/2026 10:30", "Introduction", comment, location};
 }
 
-std::string Row(int number, const NewBookmark& bookmark)
+std::string Row(int number, const Bookmark& bookmark)
 {
     return std::to_string(number) + "|" + bookmark.date + "|" + bookmark.title + "|" + bookmark.comment + "|" +
            bookmark.location;
@@ -107,7 +107,7 @@ class TestFrmBookMarks : public QObject {
 private Q_SLOTS:
     void looksAsDesigned()
     {
-        Fixture fixture({Bookmark("note", "7;1250")});
+        Fixture fixture({BookmarkWith("note", "7;1250")});
         frmBookMarks* window = fixture.window;
         QCOMPARE(window->windowTitle(), QStringLiteral("Manage Bookmarks"));
         QCOMPARE(window->parentWidget(), fixture.owner.get());
@@ -166,7 +166,7 @@ private Q_SLOTS:
                                               QStringLiteral("cmdGo2Bookmark")}));
 
         // The grid: the header row as the header, widths from twips, the location column hidden.
-        TextGridView* grid = window->GridBookmarks();
+        BookmarkTable* grid = window->GridBookmarks();
         const QStringList headers = {QStringLiteral(" # "), QStringLiteral(" Dated [dd/mm/yy] "),
                                      QStringLiteral(" Title "), QStringLiteral(" Comments "), QStringLiteral("  ")};
         const int widths[] = {26, 93, 173, 292};
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QFETCH(QString, comment);
         QFETCH(int, stored);
         QFETCH(QString, message);
-        Fixture fixture(std::vector<NewBookmark>(static_cast<std::size_t>(stored), Bookmark("old", "3;4")));
+        Fixture fixture(std::vector<Bookmark>(static_cast<std::size_t>(stored), BookmarkWith("old", "3;4")));
         if (shown == -1) {
             fixture.reader.ShowSection(-1, std::nullopt);
         } else if (shown == 100) {
@@ -274,7 +274,7 @@ private Q_SLOTS:
 
     void failedAddIsReportedAndShowsTheStore()
     {
-        const NewBookmark stored = Bookmark("kept", "3;4");
+        const Bookmark stored = BookmarkWith("kept", "3;4");
         Fixture fixture({stored});
         fixture.show(6);
         const std::string storeBefore = ReadBytes(fixture.store());
@@ -353,7 +353,7 @@ private Q_SLOTS:
         QFETCH(bool, onBlankRow);
         QFETCH(bool, doubleClick);
         QFETCH(std::string, query);
-        Fixture fixture({Bookmark("note", location)});
+        Fixture fixture({BookmarkWith("note", location)});
         int yieldsBeforeNavigating = -1;
         fixture.reader.onNavigate = [&](const std::string&) {
             yieldsBeforeNavigating = fixture.platform.yielder.count;
@@ -383,7 +383,7 @@ private Q_SLOTS:
     // Enter in the list opens the chosen bookmark, as Go to does; it adds nothing.
     void enterInTheListOpensTheChosenBookmark()
     {
-        const std::vector<NewBookmark> stored = {Bookmark("a", "1;10"), Bookmark("b", "2;20")};
+        const std::vector<Bookmark> stored = {BookmarkWith("a", "1;10"), BookmarkWith("b", "2;20")};
         Fixture fixture(stored);
         fixture.show(6);
         fixture.clickRow(2);
@@ -414,7 +414,7 @@ private Q_SLOTS:
             window->show();
             window->activateWindow();
             QTRY_COMPARE(platform.messages.shown.size(), std::size_t(opening));
-            QCOMPARE(BookmarkRows(window->Grid()),
+            QCOMPARE(BookmarkRows(window->Bookmarks()),
                      (Rows{"1|1/12/2026 10:30|Introduction|a|1;10", "2|1/12/2026 10:31|Prophet Zuvezo|b|2;20",
                            "3|1/12/2026 10:32|Chapters|c|4;30"}));
             const ShownMessage& told = platform.messages.shown.back();
@@ -438,7 +438,7 @@ private Q_SLOTS:
         QTRY_COMPARE(platform.messages.shown.size(), std::size_t(3));
         reader.ShowSection(1, std::string("Introduction"));
         QTest::mouseClick(window->cmdBookmarkAdd(), Qt::LeftButton);
-        QCOMPARE(BookmarkRows(window->Grid()).size(), std::size_t(4));
+        QCOMPARE(BookmarkRows(window->Bookmarks()).size(), std::size_t(4));
         window->close();
         QTRY_VERIFY(!window);
         window = new frmBookMarks(reader, &owner);
@@ -447,12 +447,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCoreApplication::processEvents(); // where a message would be told
         QCOMPARE(platform.messages.shown.size(), std::size_t(3));
-        QCOMPARE(BookmarkRows(window->Grid()).size(), std::size_t(4));
+        QCOMPARE(BookmarkRows(window->Bookmarks()).size(), std::size_t(4));
     }
 
     void deleteRemovesTheChosenRowAndRenumbers()
     {
-        const std::vector<NewBookmark> stored = {Bookmark("a", "1;1"), Bookmark("b", "2;2"), Bookmark("c", "3;3")};
+        const std::vector<Bookmark> stored = {BookmarkWith("a", "1;1"), BookmarkWith("b", "2;2"), BookmarkWith("c", "3;3")};
         Fixture fixture(stored);
         fixture.clickRow(2);
         QTest::mouseClick(fixture.window->cmdDelBookmark(), Qt::LeftButton);
@@ -480,9 +480,9 @@ private Q_SLOTS:
     {
         QFETCH(int, from);
         QFETCH(int, to);
-        std::vector<NewBookmark> stored;
+        std::vector<Bookmark> stored;
         for (int k = 1; k <= 4; ++k) {
-            stored.push_back(Bookmark("note " + std::to_string(k), std::to_string(k) + ";" + std::to_string(k * 10)));
+            stored.push_back(BookmarkWith("note " + std::to_string(k), std::to_string(k) + ";" + std::to_string(k * 10)));
         }
         Fixture fixture(stored);
         fixture.dragRows(from, to);
@@ -498,7 +498,7 @@ private Q_SLOTS:
         Rows expected;
         for (int k = 1; k <= 4; ++k) {
             if (k != to) {
-                NewBookmark kept = stored[static_cast<std::size_t>(k - 1)];
+                Bookmark kept = stored[static_cast<std::size_t>(k - 1)];
                 expected.push_back(Row(static_cast<int>(expected.size()) + 1, kept));
             }
         }

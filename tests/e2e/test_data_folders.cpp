@@ -8,9 +8,8 @@
 #include <QWebEngineView>
 #include <unistd.h>
 
-#include "bookmarks/text_grid.h"
+#include "bookmarks/ui/bookmark_table.h"
 #include "bookmarks/ui/frm_book_marks.h"
-#include "bookmarks/ui/text_grid_view.h"
 #include "core/platform.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
@@ -157,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(ReadBytes(install.dataFolder() + "bookmarks.grd").find("\"5;300\"") != std::string::npos);
 
         QCOMPARE(LoadAndWait(engine, [&] { ClickNode(reader.tvContents(), 2); }), 1);
-        TextGridView* grid = bookmarks->GridBookmarks();
+        BookmarkTable* grid = bookmarks->GridBookmarks();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
         QCOMPARE(LoadAndWait(engine, [&] { QTest::mouseClick(bookmarks->cmdGo2Bookmark(), Qt::LeftButton); }), 5);
         QCOMPARE(view->ScrollTop(), std::optional<int>(300));
@@ -167,7 +166,7 @@ private Q_SLOTS:
         QPointer<frmBookMarks> again = new frmBookMarks(reader, &reader);
         again->show();
         QVERIFY(QTest::qWaitForWindowExposed(again));
-        QCOMPARE(again->Grid().TextMatrix(1, 4), std::string("5;300"));
+        QCOMPARE(again->Bookmarks().front().location, std::string("5;300"));
         delete again;
     }
 

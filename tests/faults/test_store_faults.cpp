@@ -180,10 +180,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const std::string store = dir.filePath(QStringLiteral("gone/bookmarks.grd")).toStdString();
         QVERIFY_THROWS_EXCEPTION(Failure, SaveBookmarks(GenerationList(1), store));
-        TextGrid grid(2, kBookmarkColumns);
-        LoadBookmarks(grid, store);
-        QCOMPARE(grid.Rows(), 2);
-        QCOMPARE(grid.Cols(), kBookmarkColumns);
+        BookmarkList list = GenerationList(1, 3);
+        LoadBookmarks(list, store);
+        QVERIFY(list.empty());
     }
 };
 

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "bookmarks/text_grid.h"
 #include "bookmarks/ui/frm_book_marks.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
@@ -198,8 +197,8 @@ private Q_SLOTS:
         QVERIFY(bookmarks);
         QTest::mouseClick(bookmarks->cmdBookmarkAdd(), Qt::LeftButton);
         QVERIFY(platform.messages.shown.empty());
-        QCOMPARE(QString::fromStdString(bookmarks->Grid().TextMatrix(2, 2)), shownTitle);
-        QCOMPARE(bookmarks->Grid().TextMatrix(2, 4), std::string("7;300"));
+        QCOMPARE(QString::fromStdString(bookmarks->Bookmarks()[1].title), shownTitle);
+        QCOMPARE(bookmarks->Bookmarks()[1].location, std::string("7;300"));
         QCOMPARE(tree->SelectedItem(), tree->NodeOfIndex(14));
         QCOMPARE(reader.window->StatusBar1()->PanelText(3), chosenTitle);
     }
