@@ -19,24 +19,11 @@
 #include "core/skip_on_failure.h"
 #include "core/twips.h"
 #include "core/ui/qt_text.h"
-#include "core/ui/window_keys.h"
 #include "core/ui/window_placement.h"
 
 namespace {
 
 constexpr int kClientWidth = 9240, kClientHeight = 4065;
-
-// The designed font is MS Sans Serif at 8.25 points, which the designed sizes fit. Where it is missing, the
-// first narrow sans serif found takes its place, so that captions fit their controls as designed.
-QFont DesignedFont(const QFont& base)
-{
-    QFont font = base;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 // A message over the window; the window has the focus again afterwards (a window manager may hand it to
 // the reader window once the message closes).
@@ -49,16 +36,13 @@ void ShowStop(QWidget* window, const std::string& text)
 } // namespace
 
 frmBookMarks::frmBookMarks(ReaderLink& reader, QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : OwnedDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       reader_(reader)
 {
     setObjectName(QStringLiteral("frmBookMarks"));
     setWindowTitle(QStringLiteral("Manage Bookmarks"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
     setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
-    setFont(DesignedFont(font()));
-    KeepOwnerShortcutsOut(this);
+    setFont(DialogFont(font(), 8.25));
     createControls();
     Form_Load();
 }
@@ -66,14 +50,6 @@ frmBookMarks::frmBookMarks(ReaderLink& reader, QWidget* owner)
 const BookmarkList& frmBookMarks::Bookmarks() const
 {
     return model_->Bookmarks();
-}
-
-const Configuration& frmBookMarks::Config()
-{
-    if (!config_) {
-        config_.emplace();
-    }
-    return *config_;
 }
 
 void frmBookMarks::createControls()
@@ -143,7 +119,7 @@ void frmBookMarks::Form_Load()
 
 void frmBookMarks::changeEvent(QEvent* event)
 {
-    QDialog::changeEvent(event);
+    OwnedDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && untold_) {
         const StoreLoadReport report = *untold_;
         untold_.reset();
@@ -155,8 +131,8 @@ void frmBookMarks::changeEvent(QEvent* event)
 void frmBookMarks::TellDamagedStore(const StoreLoadReport& report)
 {
     std::string keptAs;
-    SkipOnFailure([&] { keptAs = KeepDamagedStore(Config().Bookmarks()); });
-    if (const std::optional<std::string> message = DamagedStoreMessage(report, Config().Bookmarks(), keptAs)) {
+    SkipOnFailure([&] { keptAs = KeepDamagedStore(reader_.Config().Bookmarks()); });
+    if (const std::optional<std::string> message = DamagedStoreMessage(report, reader_.Config().Bookmarks(), keptAs)) {
         ShowStop(this, *message);
     }
 }
@@ -164,7 +140,7 @@ void frmBookMarks::TellDamagedStore(const StoreLoadReport& report)
 bool frmBookMarks::SaveBookmarks(const BookmarkList& bookmarks)
 {
     try {
-        ::SaveBookmarks(bookmarks, Config().Bookmarks());
+        ::SaveBookmarks(bookmarks, reader_.Config().Bookmarks());
         return true;
     } catch (const std::exception& failure) {
         SkipOnFailure([&] { ReportError(kBookmarkOperation, failure.what()); });
@@ -176,7 +152,7 @@ StoreLoadReport frmBookMarks::LoadBookmarks()
 {
     StoreLoadReport report;
     BookmarkList bookmarks;
-    SkipOnFailure([&] { report = ::LoadBookmarks(bookmarks, Config().Bookmarks()); });
+    SkipOnFailure([&] { report = ::LoadBookmarks(bookmarks, reader_.Config().Bookmarks()); });
     model_->Replace(std::move(bookmarks));
     return report;
 }
@@ -240,7 +216,7 @@ void frmBookMarks::cmdGo2Bookmark_Click()
     const std::string location =
         ShownCell(Bookmarks(), GridBookmarks_->SelectionStart(), kLocationColumn); // "" on the blank row
     std::optional<std::string> address;
-    SkipOnFailure([&] { address = BookmarkAddress(Config().URLParam(), location); });
+    SkipOnFailure([&] { address = BookmarkAddress(reader_.Config().URLParam(), location); });
     if (!address) {
         ShowStop(this, kChooseValidBookmarkMessage);
         return;
@@ -275,11 +251,6 @@ void frmBookMarks::cmdDelBookmark_Click()
 
 void frmBookMarks::keyPressEvent(QKeyEvent* event)
 {
-    // The window closes by its close box or by Go to; Esc would lose a comment typed but not added.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
     // Enter in the list opens the chosen bookmark, as Go to; elsewhere it is the default button's (Add).
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && GridBookmarks_->hasFocus()) {
@@ -287,15 +258,5 @@ void frmBookMarks::keyPressEvent(QKeyEvent* event)
         cmdGo2Bookmark_Click();
         return;
     }
-    QDialog::keyPressEvent(event);
-}
-
-void frmBookMarks::showEvent(QShowEvent* event)
-{
-    // Centred on the reader window from its real frame: Qt's own placement of dialogs guesses the frame.
-    if (!placed_ && parentWidget() != nullptr) {
-        placed_ = true;
-        MoveCentredOn(this, parentWidget()->frameGeometry());
-    }
-    QDialog::showEvent(event);
+    OwnedDialog::keyPressEvent(event);
 }

@@ -1,11 +1,11 @@
 #pragma once
-#include <QDialog>
 #include <QPointer>
 #include <optional>
 
 #include "bookmarks/bookmark_store.h"
 #include "core/configuration.h"
 #include "core/reader_link.h"
+#include "core/ui/owned_dialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -19,7 +19,7 @@ class BookmarkTableModel;
 // deletes it, so the next one made runs Form_Load and reads the store again. Creating it runs Form_Load.
 // A dialog only so that Enter reaches the default button; it is shown modeless and Esc does not close it.
 // It reaches the reader only through ReaderLink, which must outlive it (the owner does).
-class frmBookMarks final : public QDialog {
+class frmBookMarks final : public OwnedDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmBookMarks)
 public:
@@ -34,7 +34,6 @@ public:
     QPushButton* cmdGo2Bookmark() const { return cmdGo2Bookmark_; }
     QPushButton* cmdDelBookmark() const { return cmdDelBookmark_; }
     const BookmarkList& Bookmarks() const;
-    const Configuration& Config();
 
     // Handlers, public so that tests drive them as the platform would.
     void cmdBookmarkAdd_Click();
@@ -45,7 +44,6 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();
@@ -65,9 +63,7 @@ private:
     BookmarkTableModel* model_ = nullptr;
     QPushButton* cmdGo2Bookmark_ = nullptr;
     QPushButton* cmdDelBookmark_ = nullptr;
-    std::optional<Configuration> config_;
     bool adding_ = false;  // Add waits for the page's scroll offset: a second Add meanwhile is dropped
     bool opening_ = false; // Go to lets events run once before it navigates
-    bool placed_ = false;
     std::optional<StoreLoadReport> untold_; // a damaged store, told when the window is first active
 };

@@ -42,14 +42,6 @@ frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView) : QMainWi
     Form_Load();
 }
 
-const Configuration& frmMain::Config() const
-{
-    if (!config_) {
-        config_.emplace();
-    }
-    return *config_;
-}
-
 void frmMain::createControls(const DocumentViewFactory& makeView)
 {
     client_ = new QWidget(this);
@@ -105,7 +97,7 @@ void frmMain::Form_Load()
             item->setText(0, ToQt(node.text));
             item->setToolTip(0, ToQt(node.text)); // long chapter titles are cut at the tree's fixed width
             item->setIcon(0, QIcon(TreePictureResource(node.image)));
-            ContentsTree::SetIndexAndKey(item, node.index, ToQt(node.key));
+            ContentsTree::SetIndex(item, node.index);
             if (!node.key.empty()) {
                 byKey.insert(ToQt(node.key), item);
             }

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -13,7 +12,6 @@
 #include "core/skip_on_failure.h"
 #include "core/twips.h"
 #include "core/ui/qt_text.h"
-#include "core/ui/window_keys.h"
 #include "core/ui/window_placement.h"
 #include "resources/resource_names.h"
 #include "search/search_keyword.h"
@@ -23,10 +21,9 @@ namespace {
 
 constexpr int kMaxKeywordLength = 100;
 
-QFont DesignedFont(qreal pointSize)
+QFont BoldDialogFont(const QFont& base, qreal pointSize)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(pointSize);
+    QFont font = DialogFont(base, pointSize);
     font.setBold(true);
     return font;
 }
@@ -34,14 +31,11 @@ QFont DesignedFont(qreal pointSize)
 } // namespace
 
 frmSearch::frmSearch(ReaderLink& reader, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : OwnedDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint),
       reader_(reader)
 {
     setObjectName(QStringLiteral("frmSearch"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
-    KeepOwnerShortcutsOut(this);
     createControls();
     Form_Load();
 }
@@ -50,14 +44,6 @@ frmSearch::~frmSearch()
 {
     // Going away with a scan running (the reader window closed under it): the scan ends at its next yield.
     stop_.request_stop();
-}
-
-const Configuration& frmSearch::Config()
-{
-    if (!config_) {
-        config_.emplace();
-    }
-    return *config_;
 }
 
 void frmSearch::createControls()
@@ -75,7 +61,7 @@ void frmSearch::createControls()
     txtSearch_->setAccessibleName(QStringLiteral("Keyword"));
     txtSearch_->setGeometry(TwipsRect(240, 360, 5055, 405));
     txtSearch_->setMaxLength(kMaxKeywordLength);
-    txtSearch_->setFont(DesignedFont(9.75));
+    txtSearch_->setFont(BoldDialogFont(txtSearch_->font(), 9.75));
 
     cmdSearch_ = new QPushButton(QStringLiteral("&Search"), FrameSearch_);
     cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
@@ -85,7 +71,7 @@ void frmSearch::createControls()
     chkPastResults_ = new QCheckBox(QStringLiteral("Show previous result(s)"), this);
     chkPastResults_->setObjectName(QStringLiteral("chkPastResults"));
     chkPastResults_->setGeometry(TwipsRect(360, 1080, 2655, 255));
-    chkPastResults_->setFont(DesignedFont(8.25));
+    chkPastResults_->setFont(BoldDialogFont(chkPastResults_->font(), 8.25));
     chkPastResults_->setChecked(true);
 
     setTabOrder(txtSearch_, cmdSearch_);
@@ -105,7 +91,7 @@ void frmSearch::chkPastResults_Click()
 {
     SkipOnFailure([&] {
         if (chkPastResults_->isChecked()) {
-            reader_.NavigateTo(Config().URLSearch());
+            reader_.NavigateTo(reader_.Config().URLSearch());
         }
     });
 }
@@ -126,7 +112,7 @@ void frmSearch::cmdSearch_Click()
     try {
         txtSearch_->setEnabled(!cmdSearch_->isEnabled());
         setCursor(Qt::WaitCursor);
-        const SearchFiles files = SearchFilesOf(Config());
+        const SearchFiles files = SearchFilesOf(reader_.Config());
         if (!ScanAndWrite(keyword, files)) {
             return; // stopped: this window is closing or gone
         }
@@ -148,8 +134,9 @@ void frmSearch::cmdSearch_Click()
     }
 }
 
-// Steps c and d. The scan lets events run, and one of them may close this window or even destroy it with
-// the reader window: so the scan works on copies, and nothing of the window is touched once it is gone.
+// Scans the book for the keyword and writes the results page. The scan lets events run, and one of them may
+// close this window or even destroy it with the reader window: so the scan works on copies, and nothing of
+// the window is touched once it is gone.
 bool frmSearch::ScanAndWrite(const std::string& typedKeyword, const SearchFiles& files)
 {
     const QPointer<frmSearch> alive(this);
@@ -162,7 +149,6 @@ bool frmSearch::ScanAndWrite(const std::string& typedKeyword, const SearchFiles&
         completed = ScanAndWriteResults(state, MakeSearchKeyword(typedKeyword), files, control);
     } catch (...) {
         if (alive) {
-            scan_ = std::move(state);
             EndScan();
         }
         throw;
@@ -170,7 +156,6 @@ bool frmSearch::ScanAndWrite(const std::string& typedKeyword, const SearchFiles&
     if (!alive) {
         return false;
     }
-    scan_ = std::move(state);
     EndScan();
     return completed;
 }
@@ -204,21 +189,3 @@ void frmSearch::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void frmSearch::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no Cancel button, so Esc does nothing; Enter presses Search (the default button).
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmSearch::showEvent(QShowEvent* event)
-{
-    if (!placed_ && parentWidget() != nullptr) {
-        placed_ = true;
-        MoveCentredOn(this, parentWidget()->frameGeometry());
-    }
-    QDialog::showEvent(event);
-}

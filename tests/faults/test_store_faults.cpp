@@ -11,15 +11,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bookmarks/store_file.h"
 #include "core/common_routines.h"
 #include "core/failure.h"
 #include "tests/faults/store_lists.h"
 
 namespace {
 
+// The file's bytes; "" when it is missing or cannot be read.
 std::string Bytes(const std::string& path)
 {
-    return ReadWholeFile(path);
+    try {
+        return ReadFileIfExists(path).value_or(std::string());
+    } catch (const Failure&) {
+        return {};
+    }
 }
 
 } // namespace
