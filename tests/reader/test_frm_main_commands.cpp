@@ -18,26 +18,7 @@
 #include "search/ui/frm_search.h"
 #include "tests/support/fake_document_view.h"
 #include "tests/support/fake_platform.h"
-
-namespace {
-
-// A reader with a fake view.
-struct Reader {
-    FakeDocumentView* view = nullptr;
-    std::unique_ptr<frmMain> window;
-
-    Reader()
-    {
-        window = std::make_unique<frmMain>(nullptr, [this](QWidget* parent) {
-            view = new FakeDocumentView(parent);
-            return view;
-        });
-    }
-
-    QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
-};
-
-} // namespace
+#include "tests/support/reader_fixture.h"
 
 class TestFrmMainCommands : public QObject {
     Q_OBJECT
