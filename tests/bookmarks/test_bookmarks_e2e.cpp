@@ -21,25 +21,6 @@
 
 namespace {
 
-void ClickNode(ContentsTree* tree, int index)
-{
-    QTreeWidgetItem* node = tree->NodeOfIndex(index);
-    QVERIFY(node);
-    tree->scrollToItem(node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
-}
-
-// Runs what makes the view load a page, and waits until that page has shown its section; returns it.
-template <typename Action> int LoadAndWait(QWebEngineView* engine, Action&& action)
-{
-    QSignalSpy loaded(engine, &QWebEngineView::loadFinished);
-    action();
-    if (!loaded.wait(15000) && loaded.isEmpty()) {
-        return -1000;
-    }
-    return WaitForShownSection(engine);
-}
-
 int PageScrollY(QWebEngineView* engine)
 {
     return EvaluateInPage(engine, QStringLiteral("Math.round(window.scrollY)")).toInt();

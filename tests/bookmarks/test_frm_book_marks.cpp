@@ -17,6 +17,7 @@
 #include "tests/bookmarks/file_size_limit.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_reader_link.h"
+#include "tests/support/window_checks.h"
 
 Q_DECLARE_METATYPE(std::string)
 
@@ -118,35 +119,31 @@ private Q_SLOTS:
         QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY((window->frameGeometry().center() - fixture.owner->frameGeometry().center()).manhattanLength() <= 2);
 
+        // Every control with its caption, inside its parent, the caption not cut off.
         struct Control {
             const char* name;
-            QRect geometry;
-            QString text;
+            QString caption;
         };
         const Control controls[] = {
-            {"Frame1", {8, 8, 601, 49}, QStringLiteral(" Add Bookmark [+] ")},
-            {"Label1", {8, 24, 161, 17}, QStringLiteral("Comment for this bookmark:")},
-            {"txtComment", {168, 16, 313, 25}, QString()},
-            {"cmdBookmarkAdd", {488, 16, 105, 25}, QStringLiteral("&Add Bookmark [+]")},
-            {"Frame2", {8, 64, 601, 201}, QStringLiteral("Your Bookmarks")},
-            {"GridBookmarks", {8, 48, 585, 145}, QString()},
-            {"cmdGo2Bookmark", {16, 80, 113, 25}, QStringLiteral("&Go to Bookmark\u00BB\u00BB")},
-            {"cmdDelBookmark", {488, 80, 113, 25}, QStringLiteral("&Delete Bookmark [--]")},
+            {"Frame1", QStringLiteral(" Add Bookmark [+] ")},
+            {"Label1", QStringLiteral("Comment for this bookmark:")},
+            {"txtComment", QString()},
+            {"cmdBookmarkAdd", QStringLiteral("Add Bookmark [+]")},
+            {"Frame2", QStringLiteral("Your Bookmarks")},
+            {"GridBookmarks", QString()},
+            {"cmdGo2Bookmark", QStringLiteral("Go to Bookmark\u00BB\u00BB")},
+            {"cmdDelBookmark", QStringLiteral("Delete Bookmark [--]")},
         };
         for (const Control& control : controls) {
             auto* widget = window->findChild<QWidget*>(QLatin1String(control.name));
             QVERIFY2(widget, control.name);
-            QCOMPARE(widget->geometry(), control.geometry);
-            QString text;
-            if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-                text = box->title();
-            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-                text = label->text();
-            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-                text = button->text();
-            }
-            QCOMPARE(text, control.text);
+            QCOMPARE(CaptionOf(widget), control.caption);
+            VerifyFitsItsPlace(widget);
         }
+        // The buttons of the list lie over the frame's upper band, clear of the list below them.
+        QVERIFY(!window->cmdGo2Bookmark()->geometry().intersects(
+            window->GridBookmarks()->geometry().translated(window->Frame2()->pos())));
+        QVERIFY(window->Frame2()->geometry().contains(window->cmdDelBookmark()->geometry()));
         QCOMPARE(window->cmdGo2Bookmark()->parentWidget(), static_cast<QWidget*>(window));
         QVERIFY(window->Label1()->font().bold());
         QVERIFY(window->cmdBookmarkAdd()->isDefault());

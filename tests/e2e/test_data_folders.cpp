@@ -47,25 +47,6 @@ private:
     ApplicationFacts* saved_;
 };
 
-// Runs what makes the view load a page and waits until the book page shows its section; returns it.
-template <typename Action> int LoadAndWait(QWebEngineView* engine, Action&& action)
-{
-    QSignalSpy loaded(engine, &QWebEngineView::loadFinished);
-    action();
-    if (!loaded.wait(15000) && loaded.isEmpty()) {
-        return -1000;
-    }
-    return WaitForShownSection(engine);
-}
-
-void ClickNode(ContentsTree* tree, int index)
-{
-    QTreeWidgetItem* node = tree->NodeOfIndex(index);
-    QVERIFY(node);
-    tree->scrollToItem(node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
-}
-
 // Clicks the first element the selector finds, with the mouse, as a user does.
 bool ClickInPage(QWebEngineView* engine, const QString& selector)
 {
