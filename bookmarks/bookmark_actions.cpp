@@ -4,6 +4,7 @@
 
 #include "bookmarks/bookmark_store.h"
 #include "core/ansi_codec.h"
+#include "core/book_address.h"
 
 namespace {
 
@@ -14,14 +15,6 @@ std::string WithoutDoubleQuotes(std::string text)
 }
 
 } // namespace
-
-void FormatBookmarkGrid(TextGrid& grid)
-{
-    grid.FormatString(kBookmarkFormatString);
-    for (std::size_t col = 0; col < kBookmarkColumnWidths.size(); ++col) {
-        grid.ColWidth(static_cast<int>(col), kBookmarkColumnWidths[col]);
-    }
-}
 
 std::optional<std::string> AddRefusal(const PageShown& shown)
 {
@@ -54,9 +47,9 @@ std::optional<std::string> CommentRefusal(const std::string& comment)
     return message;
 }
 
-bool BookmarkListFull(const TextGrid& grid)
+bool BookmarkListFull(const BookmarkList& bookmarks)
 {
-    return grid.Rows() - 1 >= kMaxStoreRows;
+    return static_cast<int>(bookmarks.size()) >= kMaxBookmarks;
 }
 
 std::string LocationText(int section, std::optional<int> scrollTop)
@@ -67,15 +60,11 @@ std::string LocationText(int section, std::optional<int> scrollTop)
     return std::to_string(section) + ";" + std::to_string(*scrollTop);
 }
 
-int AddBookmarkRow(TextGrid& grid, const NewBookmark& bookmark)
+int AddBookmarkRow(BookmarkList& bookmarks, const Bookmark& bookmark)
 {
-    const int row = grid.Rows() - 1;
-    grid.AddItem(std::to_string(row), row);
-    grid.TextMatrix(row, 1, bookmark.date);
-    grid.TextMatrix(row, 2, WithoutDoubleQuotes(bookmark.title));
-    grid.TextMatrix(row, 3, WithoutDoubleQuotes(bookmark.comment));
-    grid.TextMatrix(row, 4, bookmark.location);
-    return row;
+    bookmarks.push_back(
+        {bookmark.date, WithoutDoubleQuotes(bookmark.title), WithoutDoubleQuotes(bookmark.comment), bookmark.location});
+    return static_cast<int>(bookmarks.size()) - 1;
 }
 
 std::optional<std::string> BookmarkAddress(const std::string& urlParam, const std::string& location)
@@ -88,12 +77,7 @@ std::optional<std::string> BookmarkAddress(const std::string& urlParam, const st
     const std::string section = location.substr(0, firstMark);
     const std::string offset = location.substr(
         firstMark + 1, secondMark == std::string::npos ? std::string::npos : secondMark - firstMark - 1);
-    return urlParam + section + "&bookmark=" + offset;
-}
-
-bool IsBookmarkRow(const TextGrid& grid, int row)
-{
-    return row >= grid.FixedRows() && row < grid.Rows() - 1;
+    return BookmarkedSectionAddress(urlParam, section, offset);
 }
 
 std::optional<std::string> DamagedStoreMessage(const StoreLoadReport& report, const std::string& storePath,

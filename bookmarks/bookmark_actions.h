@@ -1,18 +1,13 @@
 #pragma once
-#include <array>
 #include <optional>
 #include <string>
 
+#include "bookmarks/bookmark_list.h"
 #include "bookmarks/bookmark_store.h"
-#include "bookmarks/text_grid.h"
 #include "core/reader_link.h"
 
-// What the bookmark window decides: its grid's look, the checks before adding and opening, the rows it adds
-// and the addresses it opens. All text is UTF-8.
-
-inline constexpr const char* kBookmarkFormatString = "^ # |^ Dated [dd/mm/yy] |< Title |< Comments |^  ";
-inline constexpr std::array<int, 5> kBookmarkColumnWidths = {400, 1400, 2600, 4380, 0}; // twips; 0 hides
-inline constexpr int kLocationColumn = 4;
+// What the bookmark window decides: the checks before adding and opening, the bookmarks it adds and the
+// addresses it opens. All text is UTF-8.
 
 inline constexpr const char* kChooseSectionMessage = "Please choose a section to bookmark!!";
 inline constexpr const char* kChooseValidBookmarkMessage = "Please choose a valid bookmark";
@@ -21,9 +16,6 @@ inline constexpr const char* kResultsShownMessage =
 inline constexpr const char* kBookmarkListFullMessage =
     "The bookmark list is full. Please delete a bookmark before adding another.";
 inline constexpr const char* kBookmarkOperation = "Bookmark"; // the operation named in error reports
-
-// The column headers, alignments and widths of the list.
-void FormatBookmarkGrid(TextGrid& grid);
 
 // Add records what the reader shows: any section of the contents but the opening (section 0). nullopt when
 // it can; otherwise the message that refuses it: the results page has a message of its own, anything else
@@ -36,21 +28,14 @@ std::optional<std::string> AddRefusal(const PageShown& shown);
 std::optional<std::string> CommentRefusal(const std::string& comment);
 
 // True when the store could not hold one more bookmark.
-bool BookmarkListFull(const TextGrid& grid);
+bool BookmarkListFull(const BookmarkList& bookmarks);
 
 // The location of a bookmark: (7, 1250) -> "7;1250"; an unknown offset gives "", which opens nothing.
 std::string LocationText(int section, std::optional<int> scrollTop);
 
-struct NewBookmark {
-    std::string date;
-    std::string title;
-    std::string comment;
-    std::string location;
-};
-
-// Inserts the bookmark in front of the trailing blank row, numbered one more than the row above it, and
-// returns its row. Double quotes are removed from the comment and the title: the store cannot hold them.
-int AddBookmarkRow(TextGrid& grid, const NewBookmark& bookmark);
+// Adds the bookmark after the others and returns its row. Double quotes are removed from the comment and the
+// title: the store cannot hold them.
+int AddBookmarkRow(BookmarkList& bookmarks, const Bookmark& bookmark);
 
 // The address that opens a location: the text before the first ";" is the section, the text up to the next
 // ";" (or the end) the offset, both as they are:
@@ -65,6 +50,3 @@ std::optional<std::string> BookmarkAddress(const std::string& urlParam, const st
 // Bookmarks beyond the list's limit are counted in it; keptAs "" says that no copy could be kept.
 std::optional<std::string> DamagedStoreMessage(const StoreLoadReport& report, const std::string& storePath,
                                                const std::string& keptAs);
-
-// True for a row that holds a bookmark: below the header row and above the trailing blank row.
-bool IsBookmarkRow(const TextGrid& grid, int row);

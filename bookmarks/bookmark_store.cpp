@@ -11,9 +11,6 @@
 
 namespace {
 
-// One row as read from the store: kBookmarkColumns cells of windows-1252 bytes.
-using StoreRow = std::vector<std::string>;
-
 // The store's fields: separated by commas and line ends (CR LF, or a lone CR or LF), blanks in front of a
 // field skipped. A field that begins with a double quote ends at the next double quote; without one it runs
 // to the end of the data. Anything between a closing quote and the next separator is dropped.
@@ -39,7 +36,6 @@ public:
         }
         const std::size_t close = bytes_.find('"', pos_ + 1);
         if (close == std::string_view::npos) {
-            damaged_ = true;
             const std::string_view value = bytes_.substr(pos_ + 1);
             pos_ = bytes_.size();
             return value;
@@ -50,19 +46,14 @@ public:
         return value;
     }
 
-    // True once a field had no closing quote or text after its closing quote.
-    bool Damaged() const { return damaged_; }
-
 private:
     void SkipSeparator()
     {
         const std::size_t separator = bytes_.find_first_of(",\r\n", pos_);
         if (separator == std::string_view::npos) {
-            damaged_ = damaged_ || pos_ < bytes_.size();
             pos_ = bytes_.size();
             return;
         }
-        damaged_ = damaged_ || separator != pos_;
         pos_ = separator + 1;
         if (bytes_[separator] == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') {
             ++pos_;
@@ -71,18 +62,7 @@ private:
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
-    bool damaged_ = false;
 };
-
-bool IsBlankRow(const StoreRow& row)
-{
-    for (std::size_t col = 1; col < row.size(); ++col) {
-        if (!row[col].empty()) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The lines of the data, without their ends (CR LF, or a lone CR or LF).
 std::vector<std::string_view> Lines(std::string_view bytes)
@@ -113,14 +93,14 @@ bool IsNumberLine(std::string_view line)
 }
 
 struct StoreRows {
-    std::vector<StoreRow> rows; // at most kMaxBookmarks
-    int beyondLimit = 0;        // readable bookmark rows after those
+    BookmarkList bookmarks; // at most kMaxBookmarks
+    int beyondLimit = 0;    // readable bookmark rows after those
 };
 
 // The bookmark rows of a store. The file's lines are read, not its counts: after the header line, every line
 // but a row number is one row's cells, so a header whose counts are wrong (more or fewer rows, another column
-// count) hides or shifts nothing. The first four fields of a line are columns 1 to 4; a row with no text in
-// them is the trailing blank row (or a blank left by damage) and is no bookmark.
+// count) hides or shifts nothing. The first four fields of a line are the bookmark's texts; a row with none
+// is the trailing blank row (or a blank left by damage) and is no bookmark.
 StoreRows ReadStoreRows(std::string_view bytes)
 {
     StoreRows read;
@@ -130,23 +110,25 @@ StoreRows ReadStoreRows(std::string_view bytes)
             continue;
         }
         FieldReader fields(lines[k]);
-        StoreRow row(kBookmarkColumns);
-        for (std::size_t col = 1; col < row.size(); ++col) {
+        Bookmark bookmark;
+        bool blank = true;
+        for (std::string* text : {&bookmark.date, &bookmark.title, &bookmark.comment, &bookmark.location}) {
             const std::optional<std::string_view> cell = fields.Next();
             if (!cell) {
                 break;
             }
             // A double quote can only come from a field without quotes of its own; the store cannot hold it,
             // so it is dropped here, as from a typed comment, and the next save writes what loaded.
-            row[col] = *cell;
-            std::erase(row[col], '"');
+            std::string bytes(*cell);
+            std::erase(bytes, '"');
+            blank = blank && bytes.empty();
+            *text = AnsiToUtf8(bytes);
         }
-        if (IsBlankRow(row)) {
+        if (blank) {
             continue;
         }
-        if (static_cast<int>(read.rows.size()) < kMaxBookmarks) {
-            row[0] = std::to_string(read.rows.size() + 1); // every load numbers the rows 1 to N
-            read.rows.push_back(std::move(row));
+        if (static_cast<int>(read.bookmarks.size()) < kMaxBookmarks) {
+            read.bookmarks.push_back(std::move(bookmark));
         } else {
             ++read.beyondLimit;
         }
@@ -154,35 +136,11 @@ StoreRows ReadStoreRows(std::string_view bytes)
     return read;
 }
 
-// The grid's shape for the list (five columns, one header row, the bookmarks, the trailing blank row) with
-// the rows' cells; the header row's cells are left as they are.
-void PlaceRows(TextGrid& grid, const std::vector<StoreRow>& rows)
-{
-    grid.FixedCols(0);
-    grid.Cols(kBookmarkColumns);
-    if (grid.Rows() < 1) {
-        grid.Rows(1);
-    }
-    grid.FixedRows(1);
-    grid.Rows(1);
-    grid.Rows(static_cast<int>(rows.size()) + 2);
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        for (int col = 0; col < kBookmarkColumns; ++col) {
-            const std::string& cell = rows[k][static_cast<std::size_t>(col)];
-            if (!cell.empty()) {
-                grid.TextMatrix(static_cast<int>(k) + 1, col, AnsiToUtf8(cell));
-            }
-        }
-    }
-}
-
 // True when saving what the store loads as would give back its very bytes: nothing would be lost.
 bool WritesBackTheSame(const std::string& bytes)
 {
-    TextGrid grid(2, kBookmarkColumns);
-    PlaceRows(grid, ReadStoreRows(bytes).rows);
     try {
-        return FormatStore(grid) == bytes;
+        return FormatStore(ReadStoreRows(bytes).bookmarks) == bytes;
     } catch (const Failure&) {
         return false;
     }
@@ -211,23 +169,21 @@ std::string SetAside(const std::string& path, const std::string& bytes)
 
 } // namespace
 
-std::string FormatStore(const TextGrid& grid)
+std::string FormatStore(const BookmarkList& bookmarks)
 {
-    const int r = grid.Rows() - 1;
-    const int c = grid.Cols() - 1;
-    if (r < 1) {
-        throw Failure("The bookmark list has no closing blank row");
-    }
-    if (r > kMaxStoreRows) {
-        throw Failure("A list of " + std::to_string(r - 1) + " bookmarks cannot be saved: at most " +
+    if (static_cast<int>(bookmarks.size()) > kMaxBookmarks) {
+        throw Failure("A list of " + std::to_string(bookmarks.size()) + " bookmarks cannot be saved: at most " +
                       std::to_string(kMaxBookmarks) + " fit");
     }
-    std::string out = std::to_string(r) + "," + std::to_string(c) + "\r\n";
-    for (int k = 1; k <= r; ++k) {
+    const std::size_t rows = bookmarks.size() + 1; // and the blank row
+    std::string out = std::to_string(rows) + "," + std::to_string(kBookmarkColumns - 1) + "\r\n";
+    for (std::size_t k = 1; k <= rows; ++k) {
         out += std::to_string(k);
         out += "\r\n";
-        for (int col = 1; col <= c; ++col) {
-            const std::optional<std::string> cell = Utf8ToAnsi(grid.TextMatrix(k, col));
+        static const Bookmark blank;
+        const Bookmark& bookmark = k <= bookmarks.size() ? bookmarks[k - 1] : blank;
+        for (const std::string* text : {&bookmark.date, &bookmark.title, &bookmark.comment, &bookmark.location}) {
+            const std::optional<std::string> cell = Utf8ToAnsi(*text);
             if (!cell) {
                 throw Failure("Bookmark " + std::to_string(k) + " holds characters that the bookmark file cannot hold");
             }
@@ -240,9 +196,9 @@ std::string FormatStore(const TextGrid& grid)
     return out;
 }
 
-void SaveBookmarks(const TextGrid& grid, const std::string& path)
+void SaveBookmarks(const BookmarkList& bookmarks, const std::string& path)
 {
-    const std::string bytes = FormatStore(grid);
+    const std::string bytes = FormatStore(bookmarks);
     // An unreadable store throws here, before anything is replaced.
     const std::optional<std::string> old = ReadFileIfExists(path);
     if (old && !old->empty() && !WritesBackTheSame(*old)) {
@@ -251,7 +207,7 @@ void SaveBookmarks(const TextGrid& grid, const std::string& path)
     ReplaceFileSafely(path, bytes);
 }
 
-StoreLoadReport LoadBookmarks(TextGrid& grid, const std::string& path)
+StoreLoadReport LoadBookmarks(BookmarkList& bookmarks, const std::string& path)
 {
     std::optional<std::string> bytes;
     try {
@@ -260,9 +216,9 @@ StoreLoadReport LoadBookmarks(TextGrid& grid, const std::string& path)
         // An unreadable store shows as an empty list; a save will not replace it while it stays unreadable.
     }
     StoreRows read = bytes ? ReadStoreRows(*bytes) : StoreRows{};
-    PlaceRows(grid, read.rows);
+    bookmarks = std::move(read.bookmarks);
     StoreLoadReport report;
-    report.bookmarksRead = static_cast<int>(read.rows.size());
+    report.bookmarksRead = static_cast<int>(bookmarks.size());
     report.beyondLimit = read.beyondLimit;
     report.damaged = bytes && !bytes->empty() && !WritesBackTheSame(*bytes);
     return report;

@@ -27,23 +27,6 @@ std::string DescribeFileError(int errorNumber, const std::string& path)
     return std::string(std::strerror(errorNumber)) + ": " + path;
 }
 
-std::string ReadWholeFile(const std::string& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return {};
-    }
-    std::string text;
-    char buffer[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        text.append(buffer, got);
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? std::string() : text;
-}
-
 void WriteWholeFile(const std::string& path, const std::string& text)
 {
     WriteWholeFileInParts(path, {std::string_view(text)});

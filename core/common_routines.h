@@ -9,8 +9,6 @@ std::string ErrorMessageText(const std::string& operationName, const std::string
 // Tells the user that an operation failed: the message above, stop icon, OK, the application title.
 void ReportError(const std::string& operationName, const std::string& description);
 
-// The whole file as its raw bytes, or "" when anything fails (missing, unreadable): nothing is reported.
-std::string ReadWholeFile(const std::string& path);
 
 // Replaces the file with the bytes and a final CR LF. Throws Failure with a short description
 // ("File not found: ...", "Is a directory: ...") when a step fails.

@@ -1,5 +1,6 @@
 #include "core/configuration.h"
 
+#include "core/book_address.h"
 #include "core/platform.h"
 
 namespace {
@@ -34,7 +35,7 @@ Configuration::Configuration(const std::string& applicationPath, const std::stri
 {
     const std::string dataFolder = DataFolderOf(applicationPath);
     bookmarks_ = writableFolder + "bookmarks.grd";
-    paramString_ = "?section=";
+    paramString_ = kSectionQuery;
     vivodeFileName_ = "VivodeRaruvazudu.htm";
     urlFeedback_ = std::string(kFeedbackBaseAddress) +
                    "/VivodeRaruvazudu/Feedback.aspx?version=" + std::to_string(majorVersion) + "." +

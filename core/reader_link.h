@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "core/configuration.h"
+
 // What the view of the reader window shows, as the side windows need to know it.
 struct PageShown {
     enum class Kind {
@@ -29,4 +31,7 @@ public:
     // The shown page's vertical scroll offset in whole CSS pixels, or nullopt when the page cannot tell.
     // Events may run while it waits for the page.
     virtual std::optional<int> ScrollTop() = 0;
+
+    // Where the program's files lie: one for the reader and the windows it owns.
+    virtual const Configuration& Config() const = 0;
 };

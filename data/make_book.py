@@ -3,6 +3,7 @@
 
     python3 data/make_book.py            write the page (and check it)
     python3 data/make_book.py --check    only check the page that is on disk
+    python3 data/make_book.py --same     only tell whether the page on disk is the one this script makes
 
 Standard library only. The output is the same on every run: all prose comes from
 the word lists and sentence patterns below, drawn with seeded random generators.
@@ -949,6 +950,12 @@ def check(data, titles):
 
 def main(argv):
     titles = read_titles()
+    if "--same" in argv[1:]:
+        with open(OUT, "rb") as f:
+            if f.read() != build(titles):
+                print("%s is not what data/make_book.py makes: run it and commit the page" % OUT)
+                return 1
+        return 0
     if "--check" not in argv[1:]:
         data = build(titles)
         with open(OUT, "wb") as f:

@@ -101,7 +101,7 @@ void frmIntro::Timer1_Timer()
     if (closing_) {
         return; // a tick that ran inside the yield already closed the splash
     }
-    if (NextSplashTick(steps_) == SplashTick::ShowReader) {
+    if (steps_ >= kSplashSteps) {
         closing_ = true;
         SkipOnFailure([&] {
             if (reader_ == nullptr) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/ansi_codec.h"
+#include "core/book_address.h"
 #include "core/failure.h"
 #include "core/platform.h"
 #include "search/book_blocks.h"
@@ -272,24 +273,32 @@ std::string HighlightKeyword(std::string_view line, const SearchKeyword& keyword
     return out;
 }
 
-std::string MakeGoLink(std::string_view line, std::int16_t section, std::string_view vivodeFileName,
-                       std::string_view paramString)
+namespace {
+
+void AppendGoLink(std::string& out, std::string_view line, std::int16_t section, std::string_view vivodeFileName,
+                  std::string_view paramString)
 {
-    std::string target = std::to_string(section);
+    std::optional<std::string_view> anchor;
     const std::size_t open = line.find(kAnchorOpen);
     if (open != std::string_view::npos) {
         const std::size_t nameStart = open + kAnchorOpen.size();
         const std::size_t close = line.find(kAnchorClose);
         if (close != std::string_view::npos && close >= nameStart) {
-            target += '#';
-            target += line.substr(nameStart, close - nameStart);
+            anchor = line.substr(nameStart, close - nameStart);
         }
     }
-    std::string link = "<Div class=\"goLink\"><a href=\"";
-    link += vivodeFileName;
-    link += paramString;
-    link += target;
-    link += "\">Go \xBB\xBB</a></Div>";
+    out += "<Div class=\"goLink\"><a href=\"";
+    AppendGoLinkTarget(out, vivodeFileName, paramString, section, anchor);
+    out += "\">Go \xBB\xBB</a></Div>";
+}
+
+} // namespace
+
+std::string MakeGoLink(std::string_view line, std::int16_t section, std::string_view vivodeFileName,
+                       std::string_view paramString)
+{
+    std::string link;
+    AppendGoLink(link, line, section, vivodeFileName, paramString);
     return link;
 }
 
@@ -301,10 +310,10 @@ std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& k
     std::optional<MappedFile> mapped;
     std::optional<BookBlocks> blocks;
     if (control.mapFile) {
-        mapped.emplace(files.bookPage);
+        mapped.emplace(files.URLPure);
     }
     if (!mapped || !mapped->Mapped()) {
-        blocks.emplace(files.bookPage, control.blockSize);
+        blocks.emplace(files.URLPure, control.blockSize);
     }
     const LineCandidates candidates(keyword);
     const Needle needle(keyword);
@@ -338,8 +347,8 @@ std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& k
                         entry.resize(entryStart);
                     } else {
                         CountHit(state);
-                        entry += MakeGoLink(line, SectionArgument(state.SectionIndex), files.vivodeFileName,
-                                            files.paramString);
+                        AppendGoLink(entry, line, SectionArgument(state.SectionIndex), files.VivodeFileName,
+                                     files.ParamString);
                     }
                 }
                 at = lineStart = span.next;

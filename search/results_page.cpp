@@ -82,7 +82,7 @@ std::string ReadResultsTemplate(const std::string& path)
 void WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyword, std::int16_t hitCount,
                       const SearchFiles& files)
 {
-    WriteResultsPage(fragment, keyword, hitCount, ReadResultsTemplate(files.resultsTemplate), files);
+    WriteResultsPage(fragment, keyword, hitCount, ReadResultsTemplate(files.URLSearchTemplate), files);
 }
 
 void WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyword, std::int16_t hitCount,
@@ -104,7 +104,7 @@ void WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyw
     parts.push_back(rest);
     parts.emplace_back("\r\n");
     try {
-        OverwriteFile(files.resultsPage, parts);
+        OverwriteFile(files.URLSearch, parts);
     } catch (const std::exception& failure) {
         ReportError("Search", failure.what());
     }

@@ -19,7 +19,7 @@ std::string ReadResultsTemplate(const std::string& path);
 void WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyword, std::int16_t hitCount,
                       const std::string& templateText, const SearchFiles& files);
 
-// The same with the template read from files.resultsTemplate: a template that cannot be read throws
+// The same with the template read from files.URLSearchTemplate: a template that cannot be read throws
 // Failure, and no page is written.
 void WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyword, std::int16_t hitCount,
                       const SearchFiles& files);

@@ -3,17 +3,17 @@
 
 class Configuration;
 
-// The files a search reads and writes, and the parts of a hit's link. The window takes them from its
-// Configuration; the benchmark from a folder of its own.
+// The files a search reads and writes, and the parts of a hit's link, under Configuration's names. The
+// window takes them from its Configuration; the benchmark from a folder of its own.
 struct SearchFiles {
-    std::string bookPage;        // URLPure
-    std::string resultsTemplate; // URLSearchTemplate
-    std::string resultsPage;     // URLSearch
-    std::string vivodeFileName;  // VivodeFileName: links are relative to the results page's folder
-    std::string paramString;     // ParamString
+    std::string URLPure;           // the book page
+    std::string URLSearchTemplate; // the results template
+    std::string URLSearch;         // the results page
+    std::string VivodeFileName;    // links are relative to the results page's folder
+    std::string ParamString;
 };
 
 SearchFiles SearchFilesOf(const Configuration& config);
 
-// The same file names in another folder: "/tmp/big" -> bookPage "/tmp/big/VivodeRaruvazudu.htm", ...
+// The same file names in another folder: "/tmp/big" -> URLPure "/tmp/big/VivodeRaruvazudu.htm", ...
 SearchFiles SearchFilesIn(const std::string& folder);

@@ -6,7 +6,7 @@ bool ScanAndWriteResults(ScanState& state, const SearchKeyword& keyword, const S
                          const ScanControl& control)
 {
     // The template first: without it there is no page to show, and the scan would be for nothing.
-    const std::string templateText = ReadResultsTemplate(files.resultsTemplate);
+    const std::string templateText = ReadResultsTemplate(files.URLSearchTemplate);
     const std::optional<ResultsFragment> fragment = ScanBook(state, keyword, files, control);
     if (!fragment) {
         return false;

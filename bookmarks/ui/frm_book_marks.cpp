@@ -11,8 +11,8 @@
 
 #include "bookmarks/bookmark_actions.h"
 #include "bookmarks/bookmark_store.h"
-#include "bookmarks/text_grid.h"
-#include "bookmarks/ui/text_grid_view.h"
+#include "bookmarks/ui/bookmark_table.h"
+#include "bookmarks/ui/bookmark_table_model.h"
 #include "core/common_routines.h"
 #include "core/date_text.h"
 #include "core/platform.h"
@@ -20,24 +20,11 @@
 #include "core/twips.h"
 #include "core/ui/qt_text.h"
 #include "core/ui/window_growth.h"
-#include "core/ui/window_keys.h"
 #include "core/ui/window_placement.h"
 
 namespace {
 
 constexpr int kClientWidth = 9240, kClientHeight = 4065;
-
-// The designed font is MS Sans Serif at 8.25 points, which the designed sizes fit. Where it is missing, the
-// first narrow sans serif found takes its place, so that captions fit their controls as designed.
-QFont DesignedFont(const QFont& base)
-{
-    QFont font = base;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 // A message over the window; the window has the focus again afterwards (a window manager may hand it to
 // the reader window once the message closes).
@@ -50,16 +37,13 @@ void ShowStop(QWidget* window, const std::string& text)
 } // namespace
 
 frmBookMarks::frmBookMarks(ReaderLink& reader, QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : OwnedDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       reader_(reader)
 {
     setObjectName(QStringLiteral("frmBookMarks"));
     setWindowTitle(QStringLiteral("Manage Bookmarks"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
     resize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
-    setFont(DesignedFont(font()));
-    KeepOwnerShortcutsOut(this);
+    setFont(DialogFont(font(), 8.25));
     createControls();
     // It opens at its designed size and may grow: the list takes the new room.
     LetWindowGrow(this, size(), QStringLiteral("bookmarks/size"),
@@ -72,17 +56,9 @@ frmBookMarks::frmBookMarks(ReaderLink& reader, QWidget* owner)
     Form_Load();
 }
 
-TextGrid& frmBookMarks::Grid()
+const BookmarkList& frmBookMarks::Bookmarks() const
 {
-    return GridBookmarks_->Grid();
-}
-
-const Configuration& frmBookMarks::Config()
-{
-    if (!config_) {
-        config_.emplace();
-    }
-    return *config_;
+    return model_->Bookmarks();
 }
 
 void frmBookMarks::createControls()
@@ -112,7 +88,8 @@ void frmBookMarks::createControls()
     Frame2_->setObjectName(QStringLiteral("Frame2"));
     Frame2_->setGeometry(TwipsRect(120, 960, 9015, 3015));
 
-    GridBookmarks_ = new TextGridView(2, kBookmarkColumns, Frame2_);
+    model_ = new BookmarkTableModel(this);
+    GridBookmarks_ = new BookmarkTable(model_, Frame2_);
     GridBookmarks_->setObjectName(QStringLiteral("GridBookmarks"));
     GridBookmarks_->setAccessibleName(QStringLiteral("Your Bookmarks"));
     GridBookmarks_->setAccessibleDescription(QStringLiteral(
@@ -137,12 +114,11 @@ void frmBookMarks::createControls()
     connect(cmdBookmarkAdd_, &QPushButton::clicked, this, &frmBookMarks::cmdBookmarkAdd_Click);
     connect(cmdGo2Bookmark_, &QPushButton::clicked, this, &frmBookMarks::cmdGo2Bookmark_Click);
     connect(cmdDelBookmark_, &QPushButton::clicked, this, &frmBookMarks::cmdDelBookmark_Click);
-    connect(GridBookmarks_, &TextGridView::DblClick, this, &frmBookMarks::GridBookmarks_DblClick);
+    connect(GridBookmarks_, &BookmarkTable::DblClick, this, &frmBookMarks::GridBookmarks_DblClick);
 }
 
 void frmBookMarks::Form_Load()
 {
-    SkipOnFailure([&] { FormatBookmarkGrid(Grid()); });
     const StoreLoadReport report = LoadBookmarks();
     if (report.damaged || report.beyondLimit > 0) {
         // Told once the window is active, so that the message stands above it and the focus comes back here.
@@ -152,7 +128,7 @@ void frmBookMarks::Form_Load()
 
 void frmBookMarks::changeEvent(QEvent* event)
 {
-    QDialog::changeEvent(event);
+    OwnedDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && untold_) {
         const StoreLoadReport report = *untold_;
         untold_.reset();
@@ -164,16 +140,16 @@ void frmBookMarks::changeEvent(QEvent* event)
 void frmBookMarks::TellDamagedStore(const StoreLoadReport& report)
 {
     std::string keptAs;
-    SkipOnFailure([&] { keptAs = KeepDamagedStore(Config().Bookmarks()); });
-    if (const std::optional<std::string> message = DamagedStoreMessage(report, Config().Bookmarks(), keptAs)) {
+    SkipOnFailure([&] { keptAs = KeepDamagedStore(reader_.Config().Bookmarks()); });
+    if (const std::optional<std::string> message = DamagedStoreMessage(report, reader_.Config().Bookmarks(), keptAs)) {
         ShowStop(this, *message);
     }
 }
 
-bool frmBookMarks::SaveBookmarks()
+bool frmBookMarks::SaveBookmarks(const BookmarkList& bookmarks)
 {
     try {
-        ::SaveBookmarks(Grid(), Config().Bookmarks());
+        ::SaveBookmarks(bookmarks, reader_.Config().Bookmarks());
         return true;
     } catch (const std::exception& failure) {
         SkipOnFailure([&] { ReportError(kBookmarkOperation, failure.what()); });
@@ -184,7 +160,9 @@ bool frmBookMarks::SaveBookmarks()
 StoreLoadReport frmBookMarks::LoadBookmarks()
 {
     StoreLoadReport report;
-    SkipOnFailure([&] { report = ::LoadBookmarks(Grid(), Config().Bookmarks()); });
+    BookmarkList bookmarks;
+    SkipOnFailure([&] { report = ::LoadBookmarks(bookmarks, reader_.Config().Bookmarks()); });
+    model_->Replace(std::move(bookmarks));
     return report;
 }
 
@@ -213,7 +191,7 @@ void frmBookMarks::cmdBookmarkAdd_Click()
         ShowStop(this, *refusal);
         return;
     }
-    if (BookmarkListFull(Grid())) {
+    if (BookmarkListFull(Bookmarks())) {
         ShowStop(this, kBookmarkListFullMessage);
         return;
     }
@@ -224,15 +202,15 @@ void frmBookMarks::cmdBookmarkAdd_Click()
     if (!alive) {
         return;
     }
-    NewBookmark bookmark;
+    Bookmark bookmark;
     bookmark.comment = comment;
     SkipOnFailure([&] { bookmark.date = BookmarkDateText(ThePlatform().clock->Now()); });
     bookmark.title = *shown.title;
     bookmark.location = LocationText(*shown.section, scrollTop);
 
-    SkipOnFailure([&] { AddBookmarkRow(Grid(), bookmark); });
+    SkipOnFailure([&] { model_->Add(bookmark); });
     txtComment_->clear();
-    if (!SaveBookmarks()) {
+    if (!SaveBookmarks(Bookmarks())) {
         // Show what the store really holds, and give the user's words back.
         LoadBookmarks();
         txtComment_->setText(ToQt(comment));
@@ -244,13 +222,10 @@ void frmBookMarks::cmdGo2Bookmark_Click()
     if (opening_) {
         return;
     }
-    std::string location;
-    SkipOnFailure([&] {
-        Grid().Col(kLocationColumn);
-        location = Grid().Text();
-    });
+    const std::string location =
+        ShownCell(Bookmarks(), GridBookmarks_->SelectionStart(), kLocationColumn); // "" on the blank row
     std::optional<std::string> address;
-    SkipOnFailure([&] { address = BookmarkAddress(Config().URLParam(), location); });
+    SkipOnFailure([&] { address = BookmarkAddress(reader_.Config().URLParam(), location); });
     if (!address) {
         ShowStop(this, kChooseValidBookmarkMessage);
         return;
@@ -273,23 +248,18 @@ void frmBookMarks::GridBookmarks_DblClick()
 
 void frmBookMarks::cmdDelBookmark_Click()
 {
-    int row = 0;
-    SkipOnFailure([&] { row = Grid().RowSel(); });
-    if (!IsBookmarkRow(Grid(), row)) {
+    const int row = GridBookmarks_->SelectionEnd();
+    if (!IsBookmarkRow(Bookmarks(), row)) {
         return;
     }
-    SkipOnFailure([&] { Grid().RemoveItem(row); });
-    SaveBookmarks();
+    BookmarkList remaining = Bookmarks();
+    remaining.erase(remaining.begin() + row);
+    SaveBookmarks(remaining);
     LoadBookmarks();
 }
 
 void frmBookMarks::keyPressEvent(QKeyEvent* event)
 {
-    // The window closes by its close box or by Go to; Esc would lose a comment typed but not added.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
     // Enter in the list opens the chosen bookmark, as Go to; elsewhere it is the default button's (Add).
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && GridBookmarks_->hasFocus()) {
@@ -297,15 +267,5 @@ void frmBookMarks::keyPressEvent(QKeyEvent* event)
         cmdGo2Bookmark_Click();
         return;
     }
-    QDialog::keyPressEvent(event);
-}
-
-void frmBookMarks::showEvent(QShowEvent* event)
-{
-    // Centred on the reader window from its real frame: Qt's own placement of dialogs guesses the frame.
-    if (!placed_ && parentWidget() != nullptr) {
-        placed_ = true;
-        MoveCentredOn(this, parentWidget()->frameGeometry());
-    }
-    QDialog::showEvent(event);
+    OwnedDialog::keyPressEvent(event);
 }

@@ -1,25 +1,25 @@
 #pragma once
-#include <QDialog>
 #include <QPointer>
 #include <optional>
 
 #include "bookmarks/bookmark_store.h"
 #include "core/configuration.h"
 #include "core/reader_link.h"
+#include "core/ui/owned_dialog.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TextGrid;
-class TextGridView;
+class BookmarkTable;
+class BookmarkTableModel;
 
 // "Manage Bookmarks": adds a bookmark for the place the reader window shows, opens one, deletes one. A
 // tool window (designed size, may grow) owned by the reader window and centred on it; closing it (its close box, or Go
 // to) deletes it, so the next one made runs Form_Load and reads the store again. Creating it runs Form_Load. A dialog
 // only so that Enter reaches the default button; it is shown modeless and Esc does not close it. It reaches the reader
 // only through ReaderLink, which must outlive it (the owner does).
-class frmBookMarks final : public QDialog {
+class frmBookMarks final : public OwnedDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmBookMarks)
 public:
@@ -30,11 +30,10 @@ public:
     QLineEdit* txtComment() const { return txtComment_; }
     QPushButton* cmdBookmarkAdd() const { return cmdBookmarkAdd_; }
     QGroupBox* Frame2() const { return Frame2_; }
-    TextGridView* GridBookmarks() const { return GridBookmarks_; }
+    BookmarkTable* GridBookmarks() const { return GridBookmarks_; }
     QPushButton* cmdGo2Bookmark() const { return cmdGo2Bookmark_; }
     QPushButton* cmdDelBookmark() const { return cmdDelBookmark_; }
-    TextGrid& Grid();
-    const Configuration& Config();
+    const BookmarkList& Bookmarks() const;
 
     // Handlers, public so that tests drive them as the platform would.
     void cmdBookmarkAdd_Click();
@@ -45,13 +44,12 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();
     void createControls();
     // The store routines of the window: a failed save is reported and answers false.
-    bool SaveBookmarks();
+    bool SaveBookmarks(const BookmarkList& bookmarks);
     StoreLoadReport LoadBookmarks();
     void TellDamagedStore(const StoreLoadReport& report);
 
@@ -61,12 +59,11 @@ private:
     QLineEdit* txtComment_ = nullptr;
     QPushButton* cmdBookmarkAdd_ = nullptr;
     QGroupBox* Frame2_ = nullptr;
-    TextGridView* GridBookmarks_ = nullptr;
+    BookmarkTable* GridBookmarks_ = nullptr;
+    BookmarkTableModel* model_ = nullptr;
     QPushButton* cmdGo2Bookmark_ = nullptr;
     QPushButton* cmdDelBookmark_ = nullptr;
-    std::optional<Configuration> config_;
     bool adding_ = false;  // Add waits for the page's scroll offset: a second Add meanwhile is dropped
     bool opening_ = false; // Go to lets events run once before it navigates
-    bool placed_ = false;
     std::optional<StoreLoadReport> untold_; // a damaged store, told when the window is first active
 };

@@ -6,7 +6,6 @@
 
 namespace {
 constexpr int kIndexRole = Qt::UserRole + 1;
-constexpr int kKeyRole = Qt::UserRole + 2;
 } // namespace
 
 ContentsTree::ContentsTree(QWidget* parent) : QTreeWidget(parent)
@@ -26,15 +25,9 @@ int ContentsTree::Index(const QTreeWidgetItem* node)
     return node->data(0, kIndexRole).toInt();
 }
 
-QString ContentsTree::Key(const QTreeWidgetItem* node)
-{
-    return node->data(0, kKeyRole).toString();
-}
-
-void ContentsTree::SetIndexAndKey(QTreeWidgetItem* node, int index, const QString& key)
+void ContentsTree::SetIndex(QTreeWidgetItem* node, int index)
 {
     node->setData(0, kIndexRole, index);
-    node->setData(0, kKeyRole, key);
 }
 
 QTreeWidgetItem* ContentsTree::NodeOfIndex(int index) const

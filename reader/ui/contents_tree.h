@@ -11,10 +11,9 @@ class ContentsTree final : public QTreeWidget {
 public:
     explicit ContentsTree(QWidget* parent = nullptr);
 
-    // A node's 1-based position in the order of adding, and its key ("" when it has none).
+    // A node's 1-based position in the order of adding.
     static int Index(const QTreeWidgetItem* node);
-    static QString Key(const QTreeWidgetItem* node);
-    static void SetIndexAndKey(QTreeWidgetItem* node, int index, const QString& key);
+    static void SetIndex(QTreeWidgetItem* node, int index);
 
     // The node of that Index, or nullptr.
     QTreeWidgetItem* NodeOfIndex(int index) const;

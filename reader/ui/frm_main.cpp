@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "core/book_address.h"
 #include "core/skip_on_failure.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
@@ -41,14 +42,6 @@ frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView) : QMainWi
     createToolBar();
     restoreReading();
     Form_Load();
-}
-
-const Configuration& frmMain::Config() const
-{
-    if (!config_) {
-        config_.emplace();
-    }
-    return *config_;
 }
 
 void frmMain::createControls(const DocumentViewFactory& makeView)
@@ -96,7 +89,7 @@ void frmMain::Form_Load()
             titles = SplitChapterTitles(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         }
     });
-    SkipOnFailure([&] { NavigateTo(Config().URLParam() + "0"); });
+    SkipOnFailure([&] { NavigateTo(SectionAddress(Config().URLParam(), 0)); });
     SkipOnFailure([&] { StatusBar1_->SetTitle(QStringLiteral("The Vivode Raruvazudu")); });
 
     QHash<QString, QTreeWidgetItem*> byKey;
@@ -108,7 +101,7 @@ void frmMain::Form_Load()
             item->setText(0, ToQt(node.text));
             item->setToolTip(0, ToQt(node.text)); // long chapter titles are cut at the tree's fixed width
             item->setIcon(0, QIcon(TreePictureResource(node.image)));
-            ContentsTree::SetIndexAndKey(item, node.index, ToQt(node.key));
+            ContentsTree::SetIndex(item, node.index);
             if (!node.key.empty()) {
                 byKey.insert(ToQt(node.key), item);
             }
@@ -120,7 +113,7 @@ void frmMain::tvContents_NodeClick(QTreeWidgetItem* node)
 {
     int section = 0;
     SkipOnFailure([&] { section = SectionOfNode(ContentsTree::Index(node)); });
-    SkipOnFailure([&] { NavigateTo(Config().URLParam() + std::to_string(section)); });
+    SkipOnFailure([&] { NavigateTo(SectionAddress(Config().URLParam(), section)); });
     SkipOnFailure([&] { StatusBar1_->SetTitle(node->text(0)); });
 }
 

@@ -35,7 +35,7 @@ public:
     DocumentViewHost* ie() const { return ie_; }
     ReaderStatusBar* StatusBar1() const { return StatusBar1_; }
     QToolBar* Toolbar1() const { return Toolbar1_; }
-    const Configuration& Config() const;
+    const Configuration& Config() const override { return config_; }
 
     // The windows the commands opened, while they are loaded.
     QWidget* SearchWindow() const { return search_; }
@@ -86,7 +86,7 @@ private:
     ContentsTree* tvContents_ = nullptr;
     DocumentViewHost* ie_ = nullptr;
     ReaderStatusBar* StatusBar1_ = nullptr;
-    mutable std::optional<Configuration> config_; // made on first use
+    const Configuration config_;                  // from the program's facts when the window is made
     std::vector<ContentsNode> contents_;          // the tree as built: titles of the sections shown
     std::string shownFile_;                       // file name and query of the page the view shows
     std::string shownQuery_;

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -14,7 +13,6 @@
 #include "core/skip_on_failure.h"
 #include "core/twips.h"
 #include "core/ui/qt_text.h"
-#include "core/ui/window_keys.h"
 #include "core/ui/window_placement.h"
 #include "resources/resource_names.h"
 #include "search/search_keyword.h"
@@ -24,10 +22,9 @@ namespace {
 
 constexpr int kMaxKeywordLength = 100;
 
-QFont DesignedFont(qreal pointSize)
+QFont BoldDialogFont(const QFont& base, qreal pointSize)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(pointSize);
+    QFont font = DialogFont(base, pointSize);
     font.setBold(true);
     return font;
 }
@@ -35,14 +32,11 @@ QFont DesignedFont(qreal pointSize)
 } // namespace
 
 frmSearch::frmSearch(ReaderLink& reader, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : OwnedDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint),
       reader_(reader)
 {
     setObjectName(QStringLiteral("frmSearch"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
-    KeepOwnerShortcutsOut(this);
     createControls();
     Form_Load();
 }
@@ -51,14 +45,6 @@ frmSearch::~frmSearch()
 {
     // Going away with a scan running (the reader window closed under it): the scan ends at its next yield.
     stop_.request_stop();
-}
-
-const Configuration& frmSearch::Config()
-{
-    if (!config_) {
-        config_.emplace();
-    }
-    return *config_;
 }
 
 void frmSearch::createControls()
@@ -76,7 +62,7 @@ void frmSearch::createControls()
     txtSearch_->setAccessibleName(QStringLiteral("Keyword"));
     txtSearch_->setGeometry(TwipsRect(240, 360, 5055, 405));
     txtSearch_->setMaxLength(kMaxKeywordLength);
-    txtSearch_->setFont(DesignedFont(9.75));
+    txtSearch_->setFont(BoldDialogFont(txtSearch_->font(), 9.75));
 
     cmdSearch_ = new QPushButton(QStringLiteral("&Search"), FrameSearch_);
     cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
@@ -86,7 +72,7 @@ void frmSearch::createControls()
     chkPastResults_ = new QCheckBox(QStringLiteral("Show previous result(s)"), this);
     chkPastResults_->setObjectName(QStringLiteral("chkPastResults"));
     chkPastResults_->setGeometry(TwipsRect(360, 1080, 2655, 255));
-    chkPastResults_->setFont(DesignedFont(8.25));
+    chkPastResults_->setFont(BoldDialogFont(chkPastResults_->font(), 8.25));
     chkPastResults_->setChecked(true);
 
     setTabOrder(txtSearch_, cmdSearch_);
@@ -106,8 +92,8 @@ void frmSearch::chkPastResults_Click()
 {
     SkipOnFailure([&] {
         // Before the first search there is no results page: the book stays on screen.
-        if (chkPastResults_->isChecked() && QFileInfo::exists(ToQt(Config().URLSearch()))) {
-            reader_.NavigateTo(Config().URLSearch());
+        if (chkPastResults_->isChecked() && QFileInfo::exists(ToQt(reader_.Config().URLSearch()))) {
+            reader_.NavigateTo(reader_.Config().URLSearch());
         }
     });
 }
@@ -128,11 +114,11 @@ void frmSearch::cmdSearch_Click()
     try {
         txtSearch_->setEnabled(!cmdSearch_->isEnabled());
         setCursor(Qt::WaitCursor);
-        const SearchFiles files = SearchFilesOf(Config());
+        const SearchFiles files = SearchFilesOf(reader_.Config());
         if (!ScanAndWrite(keyword, files)) {
             return; // stopped: this window is closing or gone
         }
-        reader_.NavigateTo(files.resultsPage);
+        reader_.NavigateTo(files.URLSearch);
         close();
         return;
     } catch (const std::exception& caught) {
@@ -150,8 +136,9 @@ void frmSearch::cmdSearch_Click()
     }
 }
 
-// Steps c and d. The scan lets events run, and one of them may close this window or even destroy it with
-// the reader window: so the scan works on copies, and nothing of the window is touched once it is gone.
+// Scans the book for the keyword and writes the results page. The scan lets events run, and one of them may
+// close this window or even destroy it with the reader window: so the scan works on copies, and nothing of
+// the window is touched once it is gone.
 bool frmSearch::ScanAndWrite(const std::string& typedKeyword, const SearchFiles& files)
 {
     const QPointer<frmSearch> alive(this);
@@ -164,7 +151,6 @@ bool frmSearch::ScanAndWrite(const std::string& typedKeyword, const SearchFiles&
         completed = ScanAndWriteResults(state, MakeSearchKeyword(typedKeyword), files, control);
     } catch (...) {
         if (alive) {
-            scan_ = std::move(state);
             EndScan();
         }
         throw;
@@ -172,7 +158,6 @@ bool frmSearch::ScanAndWrite(const std::string& typedKeyword, const SearchFiles&
     if (!alive) {
         return false;
     }
-    scan_ = std::move(state);
     EndScan();
     return completed;
 }
@@ -206,21 +191,3 @@ void frmSearch::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void frmSearch::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no Cancel button, so Esc does nothing; Enter presses Search (the default button).
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmSearch::showEvent(QShowEvent* event)
-{
-    if (!placed_ && parentWidget() != nullptr) {
-        placed_ = true;
-        MoveCentredOn(this, parentWidget()->frameGeometry());
-    }
-    QDialog::showEvent(event);
-}

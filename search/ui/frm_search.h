@@ -1,11 +1,11 @@
 #pragma once
-#include <QDialog>
 #include <optional>
 #include <stop_token>
 #include <string>
 
 #include "core/configuration.h"
 #include "core/reader_link.h"
+#include "core/ui/owned_dialog.h"
 #include "search/book_scan.h"
 
 class QCheckBox;
@@ -17,7 +17,7 @@ class QPushButton;
 // reader window's view and this window closes. A dialog owned by the reader window (not in the taskbar),
 // modeless; closing it unloads it, so the next one starts from the designer settings again. It reaches the
 // reader only through ReaderLink, which must outlive it (the owner does).
-class frmSearch final : public QDialog {
+class frmSearch final : public OwnedDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmSearch)
 public:
@@ -28,7 +28,6 @@ public:
     QLineEdit* txtSearch() const { return txtSearch_; }
     QPushButton* cmdSearch() const { return cmdSearch_; }
     QCheckBox* chkPastResults() const { return chkPastResults_; }
-    const Configuration& Config();
 
     // Handlers, public so that tests drive them as the platform would.
     void chkPastResults_Click();
@@ -36,8 +35,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();
@@ -51,10 +48,7 @@ private:
     QLineEdit* txtSearch_ = nullptr;
     QPushButton* cmdSearch_ = nullptr;
     QCheckBox* chkPastResults_ = nullptr;
-    std::optional<Configuration> config_;
-    ScanState scan_; // SectionIndex, CurrentTitle and HitCount of the last search
     std::stop_source stop_;
     bool scanning_ = false;
     bool closedDuringScan_ = false;
-    bool placed_ = false;
 };

@@ -38,7 +38,7 @@ std::string LargeStore(int bookmarks)
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<NewBookmark>)
+Q_DECLARE_METATYPE(std::vector<Bookmark>)
 Q_DECLARE_METATYPE(Rows)
 Q_DECLARE_METATYPE(std::string)
 
@@ -58,41 +58,39 @@ private Q_SLOTS:
 
     void savesAndLoadsTheDocumentedExamples_data()
     {
-        QTest::addColumn<std::vector<NewBookmark>>("bookmarks");
+        QTest::addColumn<std::vector<Bookmark>>("bookmarks");
         QTest::addColumn<std::string>("bytes");
         QTest::addColumn<Rows>("rows");
-        QTest::newRow("one bookmark") << std::vector<NewBookmark>{{"6/12/2026 8:5", "Some title", "my note", "7;1250"}}
+        QTest::newRow("one bookmark") << std::vector<Bookmark>{{"6/12/2026 8:5", "Some title", "my note", "7;1250"}}
                                       << kOneBookmarkStore << Rows{kOneBookmarkRow};
-        QTest::newRow("no bookmarks") << std::vector<NewBookmark>{} << kEmptyStore << Rows{};
+        QTest::newRow("no bookmarks") << std::vector<Bookmark>{} << kEmptyStore << Rows{};
     }
     void savesAndLoadsTheDocumentedExamples()
     {
-        QFETCH(std::vector<NewBookmark>, bookmarks);
+        QFETCH(std::vector<Bookmark>, bookmarks);
         QFETCH(std::string, bytes);
         QFETCH(Rows, rows);
         SaveBookmarks(ListOf(bookmarks), Path());
         QCOMPARE(ReadBytes(Path()), bytes);
 
-        TextGrid loaded = ListOf({{"old", "old", "old", "1;1"}, {"old", "old", "old", "1;1"}});
+        BookmarkList loaded = ListOf({{"old", "old", "old", "1;1"}, {"old", "old", "old", "1;1"}});
         LoadBookmarks(loaded, Path());
         QCOMPARE(BookmarkRows(loaded), rows);
     }
 
     void roundTripKeepsEveryCellAndRenumbers()
     {
-        TextGrid grid = ListOf({
+        BookmarkList grid = ListOf({
             {"6/12/2026 8:5", "  Title with blanks  ", " a, b; c ,", "7;1250"},
             {"1/1/2027 23:59", "Caf\xC3\xA9 \xE2\x82\xAC \xC2\xBB", ";;,,", "12;0"},
             {"2/1/2027 0:0", "", "", ""},
         });
-        grid.TextMatrix(1, 0, "x"); // column 0 is not stored: the position takes its place
         SaveBookmarks(grid, Path());
         const std::string bytes = ReadBytes(Path());
         QVERIFY(bytes.find("\"Caf\xE9 \x80 \xBB\"") != std::string::npos); // windows-1252 in the file
         QVERIFY(bytes.find("Title\"") == std::string::npos);               // header texts never written
 
-        TextGrid loaded(2, kBookmarkColumns);
-        FormatBookmarkGrid(loaded);
+        BookmarkList loaded;
         LoadBookmarks(loaded, Path());
         QCOMPARE(BookmarkRows(loaded), (Rows{
                                            "1|6/12/2026 8:5|  Title with blanks  | a, b; c ,|7;1250",
@@ -158,8 +156,7 @@ private Q_SLOTS:
         QFETCH(Rows, rows);
         QFETCH(bool, setAside);
         WriteBytes(Path(), bytes);
-        TextGrid grid(2, kBookmarkColumns);
-        FormatBookmarkGrid(grid);
+        BookmarkList grid;
         const StoreLoadReport report = LoadBookmarks(grid, Path());
         QCOMPARE(BookmarkRows(grid), rows);
         QCOMPARE(report.damaged, setAside);
@@ -177,8 +174,7 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(QString::fromStdString(damagedName)), setAside);
 
         // The store is sound now: it loads as saved and is never set aside again.
-        TextGrid reloaded(2, kBookmarkColumns);
-        FormatBookmarkGrid(reloaded);
+        BookmarkList reloaded;
         LoadBookmarks(reloaded, Path());
         QCOMPARE(BookmarkRows(reloaded).size(), rows.size() + 1);
         AddBookmarkRow(reloaded, {"7/12/2026 9:1", "New", "again", "3;41"});
@@ -201,11 +197,10 @@ private Q_SLOTS:
         // The fullest list the store can hold loads whole and saves back the same bytes.
         const std::string full = LargeStore(kMaxBookmarks);
         WriteBytes(Path(), full);
-        TextGrid grid(2, kBookmarkColumns);
-        FormatBookmarkGrid(grid);
+        BookmarkList grid;
         LoadBookmarks(grid, Path());
-        QCOMPARE(grid.Rows(), kMaxBookmarks + 2);
-        QCOMPARE(grid.TextMatrix(kMaxBookmarks, 3), "note " + std::to_string(kMaxBookmarks));
+        QCOMPARE(int(grid.size()), kMaxBookmarks);
+        QCOMPARE(grid.back().comment, "note " + std::to_string(kMaxBookmarks));
         QVERIFY(BookmarkListFull(grid));
         SaveBookmarks(grid, Path());
         QCOMPARE(ReadBytes(Path()), full);
@@ -218,7 +213,7 @@ private Q_SLOTS:
         // A store with more rows than the list holds loads the first 32,765 and counts the rest.
         WriteBytes(Path(), LargeStore(kMaxBookmarks + 2));
         const StoreLoadReport report = LoadBookmarks(grid, Path());
-        QCOMPARE(grid.Rows(), kMaxBookmarks + 2);
+        QCOMPARE(int(grid.size()), kMaxBookmarks);
         QCOMPARE(report.bookmarksRead, kMaxBookmarks);
         QCOMPARE(report.beyondLimit, 2);
         QVERIFY(report.damaged);
@@ -256,7 +251,7 @@ private Q_SLOTS:
         }
         const auto before = FolderContents(dir_.path());
 
-        std::vector<NewBookmark> many(60, NewBookmark{"6/12/2026 8:5", "A long enough title", "note", "7;1"});
+        std::vector<Bookmark> many(60, Bookmark{"6/12/2026 8:5", "A long enough title", "note", "7;1"});
         std::string description;
         {
             FileSizeLimit limit(1000);

@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <QWebEngineView>
 
+#include "bookmarks/ui/bookmark_table.h"
 #include "bookmarks/ui/frm_book_marks.h"
-#include "bookmarks/ui/text_grid_view.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
 #include "reader/ui/reader_status_bar.h"
@@ -20,25 +20,6 @@
 #include "tests/support/page_probe.h"
 
 namespace {
-
-void ClickNode(ContentsTree* tree, int index)
-{
-    QTreeWidgetItem* node = tree->NodeOfIndex(index);
-    QVERIFY(node);
-    tree->scrollToItem(node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
-}
-
-// Runs what makes the view load a page, and waits until that page has shown its section; returns it.
-template <typename Action> int LoadAndWait(QWebEngineView* engine, Action&& action)
-{
-    QSignalSpy loaded(engine, &QWebEngineView::loadFinished);
-    action();
-    if (!loaded.wait(15000) && loaded.isEmpty()) {
-        return -1000;
-    }
-    return WaitForShownSection(engine);
-}
 
 int PageScrollY(QWebEngineView* engine)
 {
@@ -77,14 +58,14 @@ private Q_SLOTS:
         QTest::keyClicks(bookmarks->txtComment(), QStringLiteral("where I stopped"));
         QTest::mouseClick(bookmarks->cmdBookmarkAdd(), Qt::LeftButton);
         const std::string title = reader.StatusBar1()->PanelText(3).toStdString();
-        QCOMPARE(BookmarkRows(bookmarks->Grid()),
+        QCOMPARE(BookmarkRows(bookmarks->Bookmarks()),
                  Rows{"1|6/12/2026 8:5|" + title + "|where I stopped|5;" + std::to_string(offset)});
 
         // Somewhere else: another section, at its top.
         QCOMPARE(LoadAndWait(engine, [&] { ClickNode(reader.tvContents(), 2); }), 1);
         QCOMPARE(PageScrollY(engine), 0);
 
-        TextGridView* grid = bookmarks->GridBookmarks();
+        BookmarkTable* grid = bookmarks->GridBookmarks();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
         QCOMPARE(LoadAndWait(engine, [&] { QTest::mouseClick(bookmarks->cmdGo2Bookmark(), Qt::LeftButton); }), 5);
         QCOMPARE(engine->url().query(), QStringLiteral("section=5&bookmark=%1").arg(offset));
@@ -124,7 +105,7 @@ private Q_SLOTS:
         QTest::mouseClick(bookmarks->cmdBookmarkAdd(), Qt::LeftButton);
         QCOMPARE(platform.messages.shown.size(), std::size_t(1));
         QCOMPARE(platform.messages.shown[0].text, std::string(kResultsShownMessage));
-        QCOMPARE(BookmarkRows(bookmarks->Grid()), Rows{});
+        QCOMPARE(BookmarkRows(bookmarks->Bookmarks()), Rows{});
 
         // The result's link, clicked in the page.
         const QPoint link(
@@ -146,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(shownTitle != chosenTitle);
         const std::string row =
             "1|6/12/2026 8:5|" + shownTitle.toStdString() + "|from a result|7;" + std::to_string(offset);
-        QCOMPARE(BookmarkRows(bookmarks->Grid()), Rows{row});
+        QCOMPARE(BookmarkRows(bookmarks->Bookmarks()), Rows{row});
         QVERIFY(ReadBytes(platform.dataFolder() + "bookmarks.grd")
                     .find("\"" + shownTitle.toStdString() + "\",\"from a result\",\"7;" + std::to_string(offset) +
                           "\"") != std::string::npos);

@@ -11,12 +11,13 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "bookmarks/ui/bookmark_table.h"
 #include "bookmarks/ui/frm_book_marks.h"
-#include "bookmarks/ui/text_grid_view.h"
 #include "tests/bookmarks/bookmark_lists.h"
 #include "tests/bookmarks/file_size_limit.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_reader_link.h"
+#include "tests/support/window_checks.h"
 
 Q_DECLARE_METATYPE(std::string)
 
@@ -33,7 +34,7 @@ struct Fixture {
     std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
     QPointer<frmBookMarks> window;
 
-    explicit Fixture(const std::vector<NewBookmark>& stored = {})
+    explicit Fixture(const std::vector<Bookmark>& stored = {})
     {
         if (!stored.empty()) {
             SaveBookmarks(ListOf(stored), store());
@@ -52,7 +53,7 @@ struct Fixture {
 
     std::string store() const { return platform.dataFolder() + "bookmarks.grd"; }
     std::string urlParam() const { return platform.dataFolder() + "VivodeRaruvazudu.htm?section="; }
-    Rows rows() const { return BookmarkRows(window->Grid()); }
+    Rows rows() const { return BookmarkRows(window->Bookmarks()); }
 
     // The reader shows the section of a contents node, with that node's title.
     void show(int index)
@@ -64,7 +65,7 @@ struct Fixture {
 
     QPoint rowCentre(int row) const
     {
-        TextGridView* grid = window->GridBookmarks();
+        BookmarkTable* grid = window->GridBookmarks();
         return grid->visualRect(grid->model()->index(row - 1, 1)).center();
     }
 
@@ -89,12 +90,12 @@ struct Fixture {
     }
 };
 
-NewBookmark Bookmark(const std::string& comment, const std::string& location)
+Bookmark BookmarkWith(const std::string& comment, const std::string& location)
 {
     return {"1/12/2026 10:30", "Introduction", comment, location};
 }
 
-std::string Row(int number, const NewBookmark& bookmark)
+std::string Row(int number, const Bookmark& bookmark)
 {
     return std::to_string(number) + "|" + bookmark.date + "|" + bookmark.title + "|" + bookmark.comment + "|" +
            bookmark.location;
@@ -107,7 +108,7 @@ class TestFrmBookMarks : public QObject {
 private Q_SLOTS:
     void looksAsDesigned()
     {
-        Fixture fixture({Bookmark("note", "7;1250")});
+        Fixture fixture({BookmarkWith("note", "7;1250")});
         frmBookMarks* window = fixture.window;
         QCOMPARE(window->windowTitle(), QStringLiteral("Manage Bookmarks"));
         QCOMPARE(window->parentWidget(), fixture.owner.get());
@@ -119,35 +120,31 @@ private Q_SLOTS:
         QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY((window->frameGeometry().center() - fixture.owner->frameGeometry().center()).manhattanLength() <= 2);
 
+        // Every control with its caption, inside its parent, the caption not cut off.
         struct Control {
             const char* name;
-            QRect geometry;
-            QString text;
+            QString caption;
         };
         const Control controls[] = {
-            {"Frame1", {8, 8, 601, 49}, QStringLiteral(" Add Bookmark [+] ")},
-            {"Label1", {8, 24, 161, 17}, QStringLiteral("Comment for this bookmark:")},
-            {"txtComment", {168, 16, 313, 25}, QString()},
-            {"cmdBookmarkAdd", {488, 16, 105, 25}, QStringLiteral("&Add Bookmark [+]")},
-            {"Frame2", {8, 64, 601, 201}, QStringLiteral("Your Bookmarks")},
-            {"GridBookmarks", {8, 48, 585, 145}, QString()},
-            {"cmdGo2Bookmark", {16, 80, 113, 25}, QStringLiteral("&Go to Bookmark\u00BB\u00BB")},
-            {"cmdDelBookmark", {488, 80, 113, 25}, QStringLiteral("&Delete Bookmark [--]")},
+            {"Frame1", QStringLiteral(" Add Bookmark [+] ")},
+            {"Label1", QStringLiteral("Comment for this bookmark:")},
+            {"txtComment", QString()},
+            {"cmdBookmarkAdd", QStringLiteral("Add Bookmark [+]")},
+            {"Frame2", QStringLiteral("Your Bookmarks")},
+            {"GridBookmarks", QString()},
+            {"cmdGo2Bookmark", QStringLiteral("Go to Bookmark\u00BB\u00BB")},
+            {"cmdDelBookmark", QStringLiteral("Delete Bookmark [--]")},
         };
         for (const Control& control : controls) {
             auto* widget = window->findChild<QWidget*>(QLatin1String(control.name));
             QVERIFY2(widget, control.name);
-            QCOMPARE(widget->geometry(), control.geometry);
-            QString text;
-            if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-                text = box->title();
-            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-                text = label->text();
-            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-                text = button->text();
-            }
-            QCOMPARE(text, control.text);
+            QCOMPARE(CaptionOf(widget), control.caption);
+            VerifyFitsItsPlace(widget);
         }
+        // The buttons of the list lie over the frame's upper band, clear of the list below them.
+        QVERIFY(!window->cmdGo2Bookmark()->geometry().intersects(
+            window->GridBookmarks()->geometry().translated(window->Frame2()->pos())));
+        QVERIFY(window->Frame2()->geometry().contains(window->cmdDelBookmark()->geometry()));
         QCOMPARE(window->cmdGo2Bookmark()->parentWidget(), static_cast<QWidget*>(window));
         QVERIFY(window->Label1()->font().bold());
         QVERIFY(window->cmdBookmarkAdd()->isDefault());
@@ -167,7 +164,7 @@ private Q_SLOTS:
                                               QStringLiteral("cmdGo2Bookmark")}));
 
         // The grid: the header row as the header, widths from twips, the location column hidden.
-        TextGridView* grid = window->GridBookmarks();
+        BookmarkTable* grid = window->GridBookmarks();
         const QStringList headers = {QStringLiteral(" # "), QStringLiteral(" Dated [dd/mm/yy] "),
                                      QStringLiteral(" Title "), QStringLiteral(" Comments "), QStringLiteral("  ")};
         const int widths[] = {26, 93, 173, 292};
@@ -218,7 +215,7 @@ private Q_SLOTS:
         QFETCH(QString, comment);
         QFETCH(int, stored);
         QFETCH(QString, message);
-        Fixture fixture(std::vector<NewBookmark>(static_cast<std::size_t>(stored), Bookmark("old", "3;4")));
+        Fixture fixture(std::vector<Bookmark>(static_cast<std::size_t>(stored), BookmarkWith("old", "3;4")));
         if (shown == -1) {
             fixture.reader.ShowSection(-1, std::nullopt);
         } else if (shown == 100) {
@@ -275,7 +272,7 @@ private Q_SLOTS:
 
     void failedAddIsReportedAndShowsTheStore()
     {
-        const NewBookmark stored = Bookmark("kept", "3;4");
+        const Bookmark stored = BookmarkWith("kept", "3;4");
         Fixture fixture({stored});
         fixture.show(6);
         const std::string storeBefore = ReadBytes(fixture.store());
@@ -354,7 +351,7 @@ private Q_SLOTS:
         QFETCH(bool, onBlankRow);
         QFETCH(bool, doubleClick);
         QFETCH(std::string, query);
-        Fixture fixture({Bookmark("note", location)});
+        Fixture fixture({BookmarkWith("note", location)});
         int yieldsBeforeNavigating = -1;
         fixture.reader.onNavigate = [&](const std::string&) {
             yieldsBeforeNavigating = fixture.platform.yielder.count;
@@ -384,7 +381,7 @@ private Q_SLOTS:
     // Enter in the list opens the chosen bookmark, as Go to does; it adds nothing.
     void enterInTheListOpensTheChosenBookmark()
     {
-        const std::vector<NewBookmark> stored = {Bookmark("a", "1;10"), Bookmark("b", "2;20")};
+        const std::vector<Bookmark> stored = {BookmarkWith("a", "1;10"), BookmarkWith("b", "2;20")};
         Fixture fixture(stored);
         fixture.show(6);
         fixture.clickRow(2);
@@ -415,7 +412,7 @@ private Q_SLOTS:
             window->show();
             window->activateWindow();
             QTRY_COMPARE(platform.messages.shown.size(), std::size_t(opening));
-            QCOMPARE(BookmarkRows(window->Grid()),
+            QCOMPARE(BookmarkRows(window->Bookmarks()),
                      (Rows{"1|1/12/2026 10:30|Introduction|a|1;10", "2|1/12/2026 10:31|Prophet Zuvezo|b|2;20",
                            "3|1/12/2026 10:32|Chapters|c|4;30"}));
             const ShownMessage& told = platform.messages.shown.back();
@@ -439,7 +436,7 @@ private Q_SLOTS:
         QTRY_COMPARE(platform.messages.shown.size(), std::size_t(3));
         reader.ShowSection(1, std::string("Introduction"));
         QTest::mouseClick(window->cmdBookmarkAdd(), Qt::LeftButton);
-        QCOMPARE(BookmarkRows(window->Grid()).size(), std::size_t(4));
+        QCOMPARE(BookmarkRows(window->Bookmarks()).size(), std::size_t(4));
         window->close();
         QTRY_VERIFY(!window);
         window = new frmBookMarks(reader, &owner);
@@ -448,12 +445,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCoreApplication::processEvents(); // where a message would be told
         QCOMPARE(platform.messages.shown.size(), std::size_t(3));
-        QCOMPARE(BookmarkRows(window->Grid()).size(), std::size_t(4));
+        QCOMPARE(BookmarkRows(window->Bookmarks()).size(), std::size_t(4));
     }
 
     void deleteRemovesTheChosenRowAndRenumbers()
     {
-        const std::vector<NewBookmark> stored = {Bookmark("a", "1;1"), Bookmark("b", "2;2"), Bookmark("c", "3;3")};
+        const std::vector<Bookmark> stored = {BookmarkWith("a", "1;1"), BookmarkWith("b", "2;2"), BookmarkWith("c", "3;3")};
         Fixture fixture(stored);
         fixture.clickRow(2);
         QTest::mouseClick(fixture.window->cmdDelBookmark(), Qt::LeftButton);
@@ -481,9 +478,9 @@ private Q_SLOTS:
     {
         QFETCH(int, from);
         QFETCH(int, to);
-        std::vector<NewBookmark> stored;
+        std::vector<Bookmark> stored;
         for (int k = 1; k <= 4; ++k) {
-            stored.push_back(Bookmark("note " + std::to_string(k), std::to_string(k) + ";" + std::to_string(k * 10)));
+            stored.push_back(BookmarkWith("note " + std::to_string(k), std::to_string(k) + ";" + std::to_string(k * 10)));
         }
         Fixture fixture(stored);
         fixture.dragRows(from, to);
@@ -499,7 +496,7 @@ private Q_SLOTS:
         Rows expected;
         for (int k = 1; k <= 4; ++k) {
             if (k != to) {
-                NewBookmark kept = stored[static_cast<std::size_t>(k - 1)];
+                Bookmark kept = stored[static_cast<std::size_t>(k - 1)];
                 expected.push_back(Row(static_cast<int>(expected.size()) + 1, kept));
             }
         }

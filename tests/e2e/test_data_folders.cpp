@@ -8,9 +8,8 @@
 #include <QWebEngineView>
 #include <unistd.h>
 
-#include "bookmarks/text_grid.h"
+#include "bookmarks/ui/bookmark_table.h"
 #include "bookmarks/ui/frm_book_marks.h"
-#include "bookmarks/ui/text_grid_view.h"
 #include "core/platform.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
@@ -48,41 +47,6 @@ private:
     ApplicationFacts* saved_;
 };
 
-// Runs what makes the view load a page and waits until the book page shows its section; returns it.
-template <typename Action> int LoadAndWait(QWebEngineView* engine, Action&& action)
-{
-    QSignalSpy loaded(engine, &QWebEngineView::loadFinished);
-    action();
-    if (!loaded.wait(15000) && loaded.isEmpty()) {
-        return -1000;
-    }
-    return WaitForShownSection(engine);
-}
-
-void ClickNode(ContentsTree* tree, int index)
-{
-    QTreeWidgetItem* node = tree->NodeOfIndex(index);
-    QVERIFY(node);
-    tree->scrollToItem(node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
-}
-
-// Clicks the first element the selector finds, with the mouse, as a user does.
-bool ClickInPage(QWebEngineView* engine, const QString& selector)
-{
-    const QVariantList box =
-        EvaluateInPage(engine, QStringLiteral("(function(){var e=document.querySelector('%1');e.scrollIntoView();"
-                                              "var r=e.getBoundingClientRect();"
-                                              "return [r.left + r.width / 2, r.top + r.height / 2];})()")
-                                   .arg(selector))
-            .toList();
-    QWidget* surface = engine->focusProxy();
-    if (box.size() != 2 || surface == nullptr) {
-        return false;
-    }
-    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(box[0].toInt(), box[1].toInt()));
-    return true;
-}
 
 QString PageNotShownText(QWebEngineView* engine)
 {
@@ -157,7 +121,7 @@ private Q_SLOTS:
         QVERIFY(ReadBytes(install.dataFolder() + "bookmarks.grd").find("\"5;300\"") != std::string::npos);
 
         QCOMPARE(LoadAndWait(engine, [&] { ClickNode(reader.tvContents(), 2); }), 1);
-        TextGridView* grid = bookmarks->GridBookmarks();
+        BookmarkTable* grid = bookmarks->GridBookmarks();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
         QCOMPARE(LoadAndWait(engine, [&] { QTest::mouseClick(bookmarks->cmdGo2Bookmark(), Qt::LeftButton); }), 5);
         QCOMPARE(view->ScrollTop(), std::optional<int>(300));
@@ -167,7 +131,7 @@ private Q_SLOTS:
         QPointer<frmBookMarks> again = new frmBookMarks(reader, &reader);
         again->show();
         QVERIFY(QTest::qWaitForWindowExposed(again));
-        QCOMPARE(again->Grid().TextMatrix(1, 4), std::string("5;300"));
+        QCOMPARE(again->Bookmarks().front().location, std::string("5;300"));
         delete again;
     }
 

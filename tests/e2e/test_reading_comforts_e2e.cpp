@@ -21,33 +21,6 @@
 
 namespace {
 
-// Runs the action and waits until the page it loads has shown its section; that section, or -1000.
-template <typename Action> int LoadAndWait(QWebEngineView* engine, Action&& action)
-{
-    QSignalSpy loaded(engine, &QWebEngineView::loadFinished);
-    action();
-    if (!loaded.wait(15000) && loaded.isEmpty()) {
-        return -1000;
-    }
-    return WaitForShownSection(engine);
-}
-
-// Clicks the first element the selector finds, with the mouse, as a user does (the page at 100 %).
-bool ClickInPage(QWebEngineView* engine, const QString& selector)
-{
-    const QVariantList box =
-        EvaluateInPage(engine, QStringLiteral("(function(){var e=document.querySelector('%1');e.scrollIntoView();"
-                                              "var r=e.getBoundingClientRect();"
-                                              "return [r.left + r.width / 2, r.top + r.height / 2];})()")
-                                   .arg(selector))
-            .toList();
-    QWidget* surface = engine->focusProxy();
-    if (box.size() != 2 || surface == nullptr) {
-        return false;
-    }
-    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(box[0].toInt(), box[1].toInt()));
-    return true;
-}
 
 int ScrollTopOf(WebDocumentView* view)
 {

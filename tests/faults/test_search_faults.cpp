@@ -39,32 +39,32 @@ private Q_SLOTS:
     {
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
-        WriteBytes(files.resultsTemplate, Template());
-        WriteBytes(files.resultsPage, "the previous results\r\n");
+        WriteBytes(files.URLSearchTemplate, Template());
+        WriteBytes(files.URLSearch, "the previous results\r\n");
         const Outcome outcome = Search(files, "river");
         QVERIFY(!outcome.completed);
         QVERIFY2(QString::fromStdString(outcome.failure).contains(QStringLiteral("not found")),
                  outcome.failure.c_str());
-        QCOMPARE(ReadBytes(files.resultsPage), std::string("the previous results\r\n"));
+        QCOMPARE(ReadBytes(files.URLSearch), std::string("the previous results\r\n"));
     }
 
     void emptyBookFindsNothing()
     {
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
-        WriteBytes(files.resultsTemplate, Template());
-        WriteBytes(files.bookPage, "");
+        WriteBytes(files.URLSearchTemplate, Template());
+        WriteBytes(files.URLPure, "");
         const Outcome outcome = Search(files, "river");
         QVERIFY(outcome.completed);
         QCOMPARE(outcome.hits, 0);
-        QCOMPARE(ReadBytes(files.resultsPage), std::string("<p>0 hits for river</p>\r\n\r\n"));
+        QCOMPARE(ReadBytes(files.URLSearch), std::string("<p>0 hits for river</p>\r\n\r\n"));
     }
 
     void binaryBookIsScannedLikeText()
     {
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
-        WriteBytes(files.resultsTemplate, Template());
+        WriteBytes(files.URLSearchTemplate, Template());
         std::string book(4 << 20, '\0');
         QRandomGenerator random(7);
         for (char& byte : book) {
@@ -73,11 +73,11 @@ private Q_SLOTS:
         // Two hits among the noise, each on a line of its own.
         book.replace(1000, 12, "\r\nab RIVER\r\n");
         book.replace(3000000, 12, "\r\nriver ab\r\n");
-        WriteBytes(files.bookPage, book);
+        WriteBytes(files.URLPure, book);
         const Outcome outcome = Search(files, "river");
         QVERIFY(outcome.completed);
         QVERIFY(outcome.hits >= 2);
-        QVERIFY(QString::fromLatin1(ReadBytes(files.resultsPage).substr(0, 20))
+        QVERIFY(QString::fromLatin1(ReadBytes(files.URLSearch).substr(0, 20))
                     .startsWith(QStringLiteral("<p>%1 hits").arg(outcome.hits)));
     }
 
@@ -85,12 +85,12 @@ private Q_SLOTS:
     {
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
-        WriteBytes(files.resultsTemplate, Template());
+        WriteBytes(files.URLSearchTemplate, Template());
         BookOptions options;
         options.targetBytes = std::size_t{100} << 20;
         options.frequentEvery = 0;
-        WriteBytes(files.bookPage, GenerateBook(options));
-        QVERIFY(QFileInfo(QString::fromStdString(files.bookPage)).size() >= (100 << 20));
+        WriteBytes(files.URLPure, GenerateBook(options));
+        QVERIFY(QFileInfo(QString::fromStdString(files.URLPure)).size() >= (100 << 20));
         const Outcome outcome = Search(files, kRareWords[0]);
         QVERIFY(outcome.completed);
         QCOMPARE(outcome.hits, kRareCount);
@@ -101,13 +101,13 @@ private Q_SLOTS:
     {
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
-        WriteBytes(files.bookPage, "<p>river</p>\r\n");
-        WriteBytes(files.resultsPage, "the previous results\r\n");
-        QVERIFY(QDir().mkpath(QString::fromStdString(files.resultsTemplate))); // a folder cannot be read as text
+        WriteBytes(files.URLPure, "<p>river</p>\r\n");
+        WriteBytes(files.URLSearch, "the previous results\r\n");
+        QVERIFY(QDir().mkpath(QString::fromStdString(files.URLSearchTemplate))); // a folder cannot be read as text
         const Outcome outcome = Search(files, "river");
         QVERIFY(!outcome.completed);
-        QCOMPARE(outcome.failure, "Is a directory: " + files.resultsTemplate);
-        QCOMPARE(ReadBytes(files.resultsPage), std::string("the previous results\r\n"));
+        QCOMPARE(outcome.failure, "Is a directory: " + files.URLSearchTemplate);
+        QCOMPARE(ReadBytes(files.URLSearch), std::string("the previous results\r\n"));
         QVERIFY(platform.messages.shown.empty());
     }
 };

@@ -11,15 +11,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bookmarks/store_file.h"
 #include "core/common_routines.h"
 #include "core/failure.h"
 #include "tests/faults/store_lists.h"
 
 namespace {
 
+// The file's bytes; "" when it is missing or cannot be read.
 std::string Bytes(const std::string& path)
 {
-    return ReadWholeFile(path);
+    try {
+        return ReadFileIfExists(path).value_or(std::string());
+    } catch (const Failure&) {
+        return {};
+    }
 }
 
 } // namespace
@@ -180,10 +186,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const std::string store = dir.filePath(QStringLiteral("gone/bookmarks.grd")).toStdString();
         QVERIFY_THROWS_EXCEPTION(Failure, SaveBookmarks(GenerationList(1), store));
-        TextGrid grid(2, kBookmarkColumns);
-        LoadBookmarks(grid, store);
-        QCOMPARE(grid.Rows(), 2);
-        QCOMPARE(grid.Cols(), kBookmarkColumns);
+        BookmarkList list = GenerationList(1, 3);
+        LoadBookmarks(list, store);
+        QVERIFY(list.empty());
     }
 };
 

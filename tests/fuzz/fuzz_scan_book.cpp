@@ -45,11 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     static bool folderMade = false;
     if (!folderMade) {
-        const std::string folder = ScratchFiles().bookPage.substr(0, ScratchFiles().bookPage.rfind('/'));
+        const std::string folder = ScratchFiles().URLPure.substr(0, ScratchFiles().URLPure.rfind('/'));
         Require(mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST);
         folderMade = true;
     }
-    std::FILE* file = std::fopen(ScratchFiles().bookPage.c_str(), "wb");
+    std::FILE* file = std::fopen(ScratchFiles().URLPure.c_str(), "wb");
     Require(file != nullptr && std::fwrite(book.data(), 1, book.size(), file) == book.size());
     std::fclose(file);
 

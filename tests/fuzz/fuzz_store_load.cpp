@@ -8,7 +8,6 @@
 
 #include "bookmarks/bookmark_actions.h"
 #include "bookmarks/bookmark_store.h"
-#include "bookmarks/text_grid.h"
 
 namespace {
 
@@ -35,18 +34,16 @@ void Require(bool condition)
     }
 }
 
-TextGrid Load()
+BookmarkList Load()
 {
-    TextGrid grid(2, kBookmarkColumns);
-    FormatBookmarkGrid(grid);
-    LoadBookmarks(grid, ScratchStore());
-    Require(grid.Cols() == kBookmarkColumns);
-    Require(grid.FixedRows() == 1);
-    Require(grid.Rows() >= 2 && grid.Rows() <= kMaxStoreRows + 1);
-    for (int col = 0; col < grid.Cols(); ++col) {
-        Require(grid.TextMatrix(grid.Rows() - 1, col).empty()); // the trailing blank row
+    BookmarkList list;
+    LoadBookmarks(list, ScratchStore());
+    Require(static_cast<int>(list.size()) <= kMaxBookmarks);
+    for (const Bookmark& bookmark : list) {
+        // A blank row is no bookmark.
+        Require(!(bookmark.date + bookmark.title + bookmark.comment + bookmark.location).empty());
     }
-    return grid;
+    return list;
 }
 
 } // namespace
@@ -54,17 +51,16 @@ TextGrid Load()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     WriteStore(std::string(reinterpret_cast<const char*>(data), size));
-    const TextGrid first = Load();
+    const BookmarkList first = Load();
 
     const std::string saved = FormatStore(first);
     WriteStore(saved);
-    const TextGrid second = Load();
-    Require(second.Rows() == first.Rows());
-    for (int row = 1; row < first.Rows(); ++row) {
-        for (int col = 1; col < first.Cols(); ++col) {
-            Require(second.TextMatrix(row, col) == first.TextMatrix(row, col));
-        }
-        Require(second.TextMatrix(row, 0) == (row < first.Rows() - 1 ? std::to_string(row) : std::string()));
+    const BookmarkList second = Load();
+    Require(second.size() == first.size());
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        Require(second[k].date == first[k].date && second[k].title == first[k].title &&
+                second[k].comment == first[k].comment && second[k].location == first[k].location);
     }
+    Require(FormatStore(second) == saved);
     return 0;
 }

@@ -9,32 +9,7 @@
 #include "reader/ui/reader_status_bar.h"
 #include "tests/support/fake_document_view.h"
 #include "tests/support/fake_platform.h"
-
-namespace {
-
-struct Reader {
-    FakeDocumentView* view = nullptr;
-    std::unique_ptr<frmMain> window;
-    int nodesAtFirstNavigation = -1;
-
-    Reader()
-    {
-        window = std::make_unique<frmMain>(nullptr, [this](QWidget* parent) {
-            view = new FakeDocumentView(parent);
-            view->onNavigate = [this, parent](const std::string&) {
-                if (nodesAtFirstNavigation < 0) {
-                    auto* tree = parent->findChild<QTreeWidget*>(QStringLiteral("tvContents"));
-                    nodesAtFirstNavigation = tree ? tree->topLevelItemCount() : -2;
-                }
-            };
-            return view;
-        });
-    }
-
-    QTreeWidgetItem* node(int index) const { return window->tvContents()->NodeOfIndex(index); }
-};
-
-} // namespace
+#include "tests/support/reader_fixture.h"
 
 class TestFrmMain : public QObject {
     Q_OBJECT

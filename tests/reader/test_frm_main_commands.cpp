@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "bookmarks/text_grid.h"
 #include "bookmarks/ui/frm_book_marks.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
@@ -19,35 +18,21 @@
 #include "search/ui/frm_search.h"
 #include "tests/support/fake_document_view.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/reader_fixture.h"
 
 namespace {
 
-// A reader with a fake view.
-struct Reader {
-    FakeDocumentView* view = nullptr;
-    std::unique_ptr<frmMain> window;
-
-    Reader()
-    {
-        window = std::make_unique<frmMain>(nullptr, [this](QWidget* parent) {
-            view = new FakeDocumentView(parent);
-            return view;
-        });
+// Clicks the toolbar button of a key; false when the toolbar has no such button.
+bool ClickButton(const Reader& reader, const char* key)
+{
+    auto* button =
+        reader.window->Toolbar1()->findChild<QToolButton*>(QStringLiteral("Toolbar1_") + QString::fromLatin1(key));
+    if (button == nullptr) {
+        return false;
     }
-
-    QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
-    // Clicks the toolbar button of a key; false when the toolbar has no such button.
-    bool clickButton(const char* key) const
-    {
-        auto* button =
-            window->Toolbar1()->findChild<QToolButton*>(QStringLiteral("Toolbar1_") + QString::fromLatin1(key));
-        if (button == nullptr) {
-            return false;
-        }
-        button->click();
-        return true;
-    }
-};
+    button->click();
+    return true;
+}
 
 // The key of the toolbar button that shows the action.
 QString Toolbar1Key(const Reader& reader, QAction* action)
@@ -117,10 +102,10 @@ private Q_SLOTS:
         // A chosen node prints, also when the page shows another section (a bookmark, a result link).
         reader.window->tvContents()->NodeOfIndex(6)->setSelected(true);
         reader.view->FollowLink(data + "VivodeRaruvazudu.htm?section=8");
-        QVERIFY(reader.clickButton("print"));
+        QVERIFY(ClickButton(reader, "print"));
         QCOMPARE(reader.view->navigations.back(), data + "VivodeRaruvazudu.htm?section=5&print=1");
 
-        QVERIFY(!reader.clickButton("Print")); // keys are exact: no such button
+        QVERIFY(!ClickButton(reader, "Print")); // keys are exact: no such button
         QCOMPARE(reader.view->navigations.size(), std::size_t(3));
 
         reader.view->location = "file://" + data + "Search.htm";
@@ -149,7 +134,7 @@ private Q_SLOTS:
         FakePlatform platform;
         Reader reader;
         platform.messages.answers.push_back(MessageAnswer(answer));
-        QVERIFY(reader.clickButton("feedback"));
+        QVERIFY(ClickButton(reader, "feedback"));
         QCOMPARE(platform.messages.shown.size(), std::size_t(1));
         const ShownMessage& asked = platform.messages.shown.front();
         QCOMPARE(asked.title, std::string("Send us your feedback !!"));
@@ -187,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(first && first->isVisible());
         QCOMPARE(first->parentWidget(), static_cast<QWidget*>(reader.window.get()));
         first->txtSearch()->setText(QStringLiteral("kept"));
-        QVERIFY(reader.clickButton("search"));
+        QVERIFY(ClickButton(reader, "search"));
         QCOMPARE(reader.window->SearchWindow(), first.data());
         QCOMPARE(first->txtSearch()->text(), QStringLiteral("kept")); // not loaded again
 
@@ -231,8 +216,8 @@ private Q_SLOTS:
         QVERIFY(bookmarks);
         QTest::mouseClick(bookmarks->cmdBookmarkAdd(), Qt::LeftButton);
         QVERIFY(platform.messages.shown.empty());
-        QCOMPARE(QString::fromStdString(bookmarks->Grid().TextMatrix(2, 2)), shownTitle);
-        QCOMPARE(bookmarks->Grid().TextMatrix(2, 4), std::string("7;300"));
+        QCOMPARE(QString::fromStdString(bookmarks->Bookmarks()[1].title), shownTitle);
+        QCOMPARE(bookmarks->Bookmarks()[1].location, std::string("7;300"));
         QCOMPARE(tree->SelectedItem(), tree->NodeOfIndex(14));
         QCOMPARE(reader.window->StatusBar1()->PanelText(3), chosenTitle);
     }

@@ -6,35 +6,21 @@
 #include <QTest>
 
 #include "bookmarks/ui/frm_book_marks.h"
-#include "bookmarks/ui/text_grid_view.h"
+#include "bookmarks/ui/bookmark_table.h"
 #include "reader/ui/frm_main.h"
 #include "tests/support/fake_document_view.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/reader_fixture.h"
 
 namespace {
 
-// A reader with a fake view; a second one made with the same platform is the next start of the program.
-struct Reader {
-    FakeDocumentView* view = nullptr;
-    std::unique_ptr<frmMain> window;
-
-    Reader()
-    {
-        window = std::make_unique<frmMain>(nullptr, [this](QWidget* parent) {
-            view = new FakeDocumentView(parent);
-            return view;
-        });
-    }
-
-    void showActive() const
-    {
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void trigger(const char* name) const { window->findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
-};
+// Shows the reader and makes it the active window, as the user has it when typing its keys.
+void ShowActive(const Reader& reader)
+{
+    reader.window->show();
+    reader.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(reader.window.get()));
+}
 
 } // namespace
 
@@ -47,7 +33,7 @@ private Q_SLOTS:
         {
             Reader reader;
             QCOMPARE(reader.view->zoom, 1.0);
-            reader.showActive();
+            ShowActive(reader);
             QTest::keyClick(reader.window.get(), Qt::Key_Equal, Qt::ControlModifier);
             QCOMPARE(reader.view->zoom, 1.1);
             QTest::keyClick(reader.window.get(), Qt::Key_Plus, Qt::ControlModifier);
@@ -57,14 +43,14 @@ private Q_SLOTS:
             QTest::keyClick(reader.window.get(), Qt::Key_Minus, Qt::ControlModifier);
             QCOMPARE(reader.view->zoom, 1.25);
             for (int i = 0; i < 20; ++i) {
-                reader.trigger("mZoomOut");
+                reader.action("mZoomOut")->trigger();
             }
             QCOMPARE(reader.view->zoom, 0.5); // the smallest step stays
             QTest::keyClick(reader.window.get(), Qt::Key_0, Qt::ControlModifier);
             QCOMPARE(reader.view->zoom, 1.0);
-            reader.trigger("mZoomIn");
-            reader.trigger("mZoomIn");
-            reader.trigger("mZoomIn");
+            reader.action("mZoomIn")->trigger();
+            reader.action("mZoomIn")->trigger();
+            reader.action("mZoomIn")->trigger();
             QCOMPARE(reader.view->zoom, 1.5);
         }
         Reader restarted;
@@ -75,7 +61,7 @@ private Q_SLOTS:
     {
         FakePlatform platform;
         Reader reader;
-        reader.showActive();
+        ShowActive(reader);
         QTest::keyClick(reader.window.get(), Qt::Key_F, Qt::ControlModifier);
         QTest::keyClick(reader.window.get(), Qt::Key_Left, Qt::AltModifier);
         QTest::keyClick(reader.window.get(), Qt::Key_Left, Qt::AltModifier);
@@ -127,7 +113,7 @@ private Q_SLOTS:
             startedAndClosed.window->close();
         }
         Reader restarted;
-        restarted.showActive();
+        ShowActive(restarted);
         QCOMPARE(restarted.view->navigations, std::vector<std::string>({book + "0"}));
         QCOMPARE(restarted.window->size(), QSize(900, 640));
         QTest::keyClick(restarted.window.get(), Qt::Key_R, Qt::ControlModifier);
@@ -142,7 +128,7 @@ private Q_SLOTS:
             Reader reader;
             reader.window->show();
             designed = reader.window->size();
-            reader.trigger("mZoomIn");
+            reader.action("mZoomIn")->trigger();
             reader.view->FollowLink(platform.dataFolder() + "VivodeRaruvazudu.htm?section=4");
             reader.window->resize(designed / 2);
             reader.window->close();
@@ -163,7 +149,7 @@ private Q_SLOTS:
         restarted.window->show();
         QCOMPARE(restarted.view->zoom, 1.0);
         QCOMPARE(restarted.window->size(), designed);
-        restarted.trigger("mContinueReading");
+        restarted.action("mContinueReading")->trigger();
         QCOMPARE(restarted.view->navigations.size(), std::size_t(1));
 
         // A file that is not settings at all reads as none.
@@ -180,8 +166,8 @@ private Q_SLOTS:
     {
         FakePlatform platform;
         Reader reader;
-        reader.showActive();
-        reader.trigger("mBookmark");
+        ShowActive(reader);
+        reader.action("mBookmark")->trigger();
         QPointer<frmBookMarks> bookmarks = qobject_cast<frmBookMarks*>(reader.window->BookmarkWindow());
         QVERIFY(bookmarks);
         const QSize designed = bookmarks->size();
@@ -194,7 +180,7 @@ private Q_SLOTS:
         bookmarks->close();
         QTRY_VERIFY(bookmarks.isNull());
 
-        reader.trigger("mBookmark");
+        reader.action("mBookmark")->trigger();
         bookmarks = qobject_cast<frmBookMarks*>(reader.window->BookmarkWindow());
         QVERIFY(bookmarks);
         QCOMPARE(bookmarks->size(), designed + QSize(120, 200));

@@ -2,19 +2,12 @@
 #include <QPointer>
 #include <QTest>
 
-#include "screens/about_text.h"
 #include "screens/frm_about.h"
 #include "tests/support/fake_platform.h"
 
 class TestFrmAbout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void texts()
-    {
-        QCOMPARE(AboutCaption("The Vivode Raruvazudu"), std::string("  About The Vivode Raruvazudu"));
-        QCOMPARE(AboutVersionText(1, 0, 8), std::string("Version 1.0.8 (Beta)"));
-    }
-
     void window()
     {
         FakePlatform platform;

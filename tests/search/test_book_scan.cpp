@@ -40,7 +40,7 @@ struct Book {
     explicit Book(const std::string& bytes)
     {
         files = SearchFilesIn(platform.dataFolder());
-        WriteBytes(files.bookPage, bytes);
+        WriteBytes(files.URLPure, bytes);
     }
 };
 
@@ -211,15 +211,15 @@ private Q_SLOTS:
     {
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
-        WriteBytes(files.resultsTemplate, ShippedDataFile("Search.tpl"));
+        WriteBytes(files.URLSearchTemplate, ShippedDataFile("Search.tpl"));
         ScanState state;
         try {
             ScanAndWriteResults(state, MakeSearchKeyword("river"), files);
             QFAIL("a missing book must fail the scan");
         } catch (const Failure& failure) {
-            QCOMPARE(Bytes(failure.what()), Bytes("File not found: " + files.bookPage));
+            QCOMPARE(Bytes(failure.what()), Bytes("File not found: " + files.URLPure));
         }
-        QVERIFY(ReadBytes(files.resultsPage).empty());
+        QVERIFY(ReadBytes(files.URLSearch).empty());
     }
 
     // Without a template there is no page to show: the search fails before it scans, and the page of the
@@ -236,10 +236,10 @@ private Q_SLOTS:
         QFETCH(bool, folderInItsPlace);
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
-        WriteBytes(files.bookPage, "<p>river\r\n");
-        WriteBytes(files.resultsPage, "earlier results");
+        WriteBytes(files.URLPure, "<p>river\r\n");
+        WriteBytes(files.URLSearch, "earlier results");
         if (folderInItsPlace) {
-            std::filesystem::create_directory(files.resultsTemplate);
+            std::filesystem::create_directory(files.URLSearchTemplate);
         }
         ScanState state;
         try {
@@ -247,10 +247,10 @@ private Q_SLOTS:
             QFAIL("a search without its template must fail");
         } catch (const Failure& failure) {
             const std::string expected =
-                (folderInItsPlace ? "Is a directory: " : "File not found: ") + files.resultsTemplate;
+                (folderInItsPlace ? "Is a directory: " : "File not found: ") + files.URLSearchTemplate;
             QCOMPARE(Bytes(failure.what()), Bytes(expected));
         }
-        QCOMPARE(Bytes(ReadBytes(files.resultsPage)), QByteArray("earlier results"));
+        QCOMPARE(Bytes(ReadBytes(files.URLSearch)), QByteArray("earlier results"));
         QCOMPARE(platform.yielder.count, 0); // the book was not scanned
     }
 
@@ -428,7 +428,7 @@ private Q_SLOTS:
 
         BookOptions options;
         options.targetBytes = 4 << 20;
-        WriteBytes(files.bookPage, GenerateBook(options));
+        WriteBytes(files.URLPure, GenerateBook(options));
         platform.yielder.count = 0;
         ScanControl everyLook;
         everyLook.timeSlice = std::chrono::microseconds(0);
@@ -460,7 +460,7 @@ private Q_SLOTS:
         QVERIFY(!ScanAndWriteResults(state, MakeSearchKeyword("the"), files, control));
         QCOMPARE(stopper.count, 1);
         QCOMPARE(int(state.HitCount), 0);
-        QVERIFY(ReadBytes(files.resultsPage).empty());
+        QVERIFY(ReadBytes(files.URLSearch).empty());
     }
 };
 

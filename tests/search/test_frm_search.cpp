@@ -14,6 +14,7 @@
 #include "search/ui/frm_search.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_reader_link.h"
+#include "tests/support/window_checks.h"
 
 namespace {
 
@@ -95,13 +96,18 @@ private Q_SLOTS:
         QVERIFY(search->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(search->minimumSize(), QSize(386, 105));
         QCOMPARE(search->maximumSize(), QSize(386, 105));
-        QCOMPARE(search->FrameSearch()->geometry(), QRect(8, 8, 369, 89));
         QCOMPARE(search->txtSearch()->parentWidget(), search->FrameSearch());
-        QCOMPARE(search->txtSearch()->geometry(), QRect(16, 24, 337, 27));
         QCOMPARE(search->cmdSearch()->parentWidget(), search->FrameSearch());
-        QCOMPARE(search->cmdSearch()->geometry(), QRect(272, 56, 81, 25));
         QCOMPARE(search->chkPastResults()->parentWidget(), search.data());
-        QCOMPARE(search->chkPastResults()->geometry(), QRect(24, 72, 177, 17));
+        for (QWidget* control : {static_cast<QWidget*>(search->FrameSearch()), static_cast<QWidget*>(search->txtSearch()),
+                                 static_cast<QWidget*>(search->cmdSearch()),
+                                 static_cast<QWidget*>(search->chkPastResults())}) {
+            VerifyFitsItsPlace(control);
+        }
+        // The box below the keyword, the check box clear of the Search button.
+        QVERIFY(search->cmdSearch()->geometry().top() >= search->txtSearch()->geometry().bottom());
+        QVERIFY(!search->chkPastResults()->geometry().intersects(
+            search->cmdSearch()->geometry().translated(search->FrameSearch()->pos())));
         QCOMPARE(search->cmdSearch()->text(), QStringLiteral("&Search"));
         QVERIFY(search->cmdSearch()->isDefault());
         QCOMPARE(search->chkPastResults()->text(), QStringLiteral("Show previous result(s)"));

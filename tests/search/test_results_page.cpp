@@ -61,9 +61,9 @@ private Q_SLOTS:
         QFETCH(std::string, page);
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
-        WriteBytes(files.resultsTemplate, templateText);
+        WriteBytes(files.URLSearchTemplate, templateText);
         WriteResultsPage(FragmentOf(fragment), MakeSearchKeyword(keyword), static_cast<std::int16_t>(hits), files);
-        QCOMPARE(Bytes(ReadBytes(files.resultsPage)), Bytes(page + "\r\n"));
+        QCOMPARE(Bytes(ReadBytes(files.URLSearch)), Bytes(page + "\r\n"));
         QVERIFY(platform.messages.shown.empty());
     }
 
@@ -72,7 +72,7 @@ private Q_SLOTS:
     {
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
-        WriteBytes(files.resultsTemplate, "[<result/>][<result/>]");
+        WriteBytes(files.URLSearchTemplate, "[<result/>][<result/>]");
         ResultsFragment fragment;
         std::string expected;
         for (int entry = 0; entry < 60000; ++entry) {
@@ -82,7 +82,7 @@ private Q_SLOTS:
         }
         QVERIFY(fragment.Pieces().size() > 2);
         WriteResultsPage(fragment, MakeSearchKeyword("entry"), 32767, files);
-        QVERIFY(ReadBytes(files.resultsPage) == "[" + expected + "][" + expected + "]\r\n");
+        QVERIFY(ReadBytes(files.URLSearch) == "[" + expected + "][" + expected + "]\r\n");
     }
 
     // A blank page would hide the failure: it reaches the caller, and the earlier page stays.
@@ -90,14 +90,14 @@ private Q_SLOTS:
     {
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
-        WriteBytes(files.resultsPage, "earlier");
+        WriteBytes(files.URLSearch, "earlier");
         try {
             WriteResultsPage(FragmentOf("<p>hit</p>"), MakeSearchKeyword("hit"), 1, files);
             QFAIL("a missing template must fail");
         } catch (const Failure& failure) {
-            QCOMPARE(Bytes(failure.what()), Bytes("File not found: " + files.resultsTemplate));
+            QCOMPARE(Bytes(failure.what()), Bytes("File not found: " + files.URLSearchTemplate));
         }
-        QCOMPARE(Bytes(ReadBytes(files.resultsPage)), QByteArray("earlier"));
+        QCOMPARE(Bytes(ReadBytes(files.URLSearch)), QByteArray("earlier"));
         QVERIFY(platform.messages.shown.empty());
     }
 
@@ -105,9 +105,9 @@ private Q_SLOTS:
     {
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
-        WriteBytes(files.resultsTemplate, "");
+        WriteBytes(files.URLSearchTemplate, "");
         WriteResultsPage(FragmentOf("<p>hit</p>"), MakeSearchKeyword("hit"), 1, files);
-        QCOMPARE(Bytes(ReadBytes(files.resultsPage)), QByteArray("\r\n"));
+        QCOMPARE(Bytes(ReadBytes(files.URLSearch)), QByteArray("\r\n"));
     }
 
     // Tests run as root, where permissions stop no write: a folder where the page should be does.
@@ -115,12 +115,12 @@ private Q_SLOTS:
     {
         FakePlatform platform;
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
-        std::filesystem::create_directory(files.resultsPage);
+        std::filesystem::create_directory(files.URLSearch);
         WriteResultsPage(FragmentOf("<p>hit</p>"), MakeSearchKeyword("hit"), 1, files);
         QCOMPARE(platform.messages.shown.size(), std::size_t{1});
         const ShownMessage& shown = platform.messages.shown.front();
         QCOMPARE(Bytes(shown.text),
-                 Bytes("There was an error during this Search operation.\r\nIs a directory: " + files.resultsPage));
+                 Bytes("There was an error during this Search operation.\r\nIs a directory: " + files.URLSearch));
         QCOMPARE(shown.icon, MessageIcon::Critical);
         QCOMPARE(shown.buttons, MessageButtons::OK);
         QCOMPARE(Bytes(shown.title), QByteArray("The Vivode Raruvazudu"));

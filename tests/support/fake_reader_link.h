@@ -32,9 +32,19 @@ public:
     }
     void ShowResults() { shown = {PageShown::Kind::Results, std::nullopt, std::nullopt}; }
 
+    // Made on first use, so that a test's platform (its data folder) is in place by then.
+    const Configuration& Config() const override
+    {
+        if (!config) {
+            config.emplace();
+        }
+        return *config;
+    }
+
     std::vector<std::string> navigations;
     PageShown shown;
     std::optional<int> scrollTop = 0;
     std::function<void()> duringScrollTop; // lets a test act while a window waits for the offset
     std::function<void(const std::string&)> onNavigate;
+    mutable std::optional<Configuration> config;
 };

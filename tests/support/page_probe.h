@@ -1,4 +1,5 @@
 #pragma once
+#include <QSignalSpy>
 #include <QTest>
 #include <QVariant>
 #include <QWebEnginePage>
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "core/ui/qt_platform.h"
+#include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
 #include "reader/ui/web_document_view.h"
 
@@ -63,4 +65,41 @@ inline WebDocumentView* ShowReaderAtStart(frmMain& reader)
         return nullptr;
     }
     return WaitForShownSection(view->engine()) == 0 ? view : nullptr;
+}
+
+// Runs what makes the view load a page, and waits until the book page has shown its section; returns it.
+template <typename Action> int LoadAndWait(QWebEngineView* engine, Action&& action)
+{
+    QSignalSpy loaded(engine, &QWebEngineView::loadFinished);
+    action();
+    if (!loaded.wait(15000) && loaded.isEmpty()) {
+        return -1000;
+    }
+    return WaitForShownSection(engine);
+}
+
+// Clicks the first element the selector finds, with the mouse, as a user does (the page at 100 %).
+inline bool ClickInPage(QWebEngineView* engine, const QString& selector)
+{
+    const QVariantList box =
+        EvaluateInPage(engine, QStringLiteral("(function(){var e=document.querySelector('%1');e.scrollIntoView();"
+                                              "var r=e.getBoundingClientRect();"
+                                              "return [r.left + r.width / 2, r.top + r.height / 2];})()")
+                                   .arg(selector))
+            .toList();
+    QWidget* surface = engine->focusProxy();
+    if (box.size() != 2 || surface == nullptr) {
+        return false;
+    }
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(box[0].toInt(), box[1].toInt()));
+    return true;
+}
+
+// Chooses a node of the contents with the mouse, as a user does.
+inline void ClickNode(ContentsTree* tree, int index)
+{
+    QTreeWidgetItem* node = tree->NodeOfIndex(index);
+    QVERIFY(node);
+    tree->scrollToItem(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
 }

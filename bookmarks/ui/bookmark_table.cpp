@@ -1,0 +1,70 @@
+#include "bookmarks/ui/bookmark_table.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <set>
+
+#include "bookmarks/ui/bookmark_table_model.h"
+#include "core/twips.h"
+
+BookmarkTable::BookmarkTable(BookmarkTableModel* model, QWidget* parent) : QTableView(parent)
+{
+    setModel(model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setHighlightSections(false);
+    for (std::size_t col = 0; col < kBookmarkListColumns.size(); ++col) {
+        const int twips = kBookmarkListColumns[col].widthTwips;
+        setColumnHidden(static_cast<int>(col), twips == 0);
+        if (twips > 0) {
+            setColumnWidth(static_cast<int>(col), TwipsToPixels(twips));
+        }
+    }
+    connect(model, &QAbstractItemModel::modelReset, this, [this, model] { setCurrentIndex(model->index(0, 0)); });
+    setCurrentIndex(model->index(0, 0));
+}
+
+int BookmarkTable::SelectionEnd() const
+{
+    const QModelIndex current = selectionModel()->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+int BookmarkTable::SelectionStart() const
+{
+    const int end = SelectionEnd();
+    std::set<int> selected;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            selected.insert(row);
+        }
+    }
+    if (end < 0 || !selected.contains(end)) {
+        return end;
+    }
+    // Qt's current row follows the drag's end, so the selection started at the far end of the run that
+    // holds it.
+    int first = end;
+    int last = end;
+    while (selected.contains(first - 1)) {
+        --first;
+    }
+    while (selected.contains(last + 1)) {
+        ++last;
+    }
+    return end == last ? first : last;
+}
+
+void BookmarkTable::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        Q_EMIT DblClick();
+    }
+}
