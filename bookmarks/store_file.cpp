@@ -24,7 +24,6 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-
 // Writes, flushes and closes fd; the errno of the first failure (fd is closed either way).
 int WriteFlushClose(int fd, std::string_view bytes)
 {

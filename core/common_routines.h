@@ -9,7 +9,6 @@ std::string ErrorMessageText(const std::string& operationName, const std::string
 // Tells the user that an operation failed: the message above, stop icon, OK, the application title.
 void ReportError(const std::string& operationName, const std::string& description);
 
-
 // Replaces the file with the bytes and a final CR LF. Throws Failure with a short description
 // ("File not found: ...", "Is a directory: ...") when a step fails.
 void WriteWholeFile(const std::string& path, const std::string& text);

@@ -26,8 +26,8 @@ std::vector<ContentsNode> BuildContentsTable(const std::vector<std::string>& tit
 {
     std::vector<ContentsNode> nodes;
     auto add = [&nodes](std::string text, std::string key, std::string parentKey, int image) {
-        nodes.push_back({static_cast<int>(nodes.size()) + 1, std::move(text), std::move(key), std::move(parentKey),
-                         image});
+        nodes.push_back(
+            {static_cast<int>(nodes.size()) + 1, std::move(text), std::move(key), std::move(parentKey), image});
     };
     add(kBookTitle, "root", "", 1);
     add("Introduction", "", "root", 3);

@@ -63,7 +63,7 @@ private:
     BookmarkTableModel* model_ = nullptr;
     QPushButton* cmdGo2Bookmark_ = nullptr;
     QPushButton* cmdDelBookmark_ = nullptr;
-    bool adding_ = false;  // Add waits for the page's scroll offset: a second Add meanwhile is dropped
-    bool opening_ = false; // Go to lets events run once before it navigates
+    bool adding_ = false;                   // Add waits for the page's scroll offset: a second Add meanwhile is dropped
+    bool opening_ = false;                  // Go to lets events run once before it navigates
     std::optional<StoreLoadReport> untold_; // a damaged store, told when the window is first active
 };

@@ -39,7 +39,7 @@ MessageAnswer QtMessages::Show(const std::string& text, const std::string& title
 LocalDateTime QtClock::Now()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    return {now.date().year(), now.date().month(), now.date().day(),
+    return {now.date().year(), now.date().month(),  now.date().day(),
             now.time().hour(), now.time().minute(), now.time().second()};
 }
 

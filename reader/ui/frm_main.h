@@ -86,9 +86,9 @@ private:
     ContentsTree* tvContents_ = nullptr;
     DocumentViewHost* ie_ = nullptr;
     ReaderStatusBar* StatusBar1_ = nullptr;
-    const Configuration config_;                  // from the program's facts when the window is made
-    std::vector<ContentsNode> contents_;          // the tree as built: titles of the sections shown
-    std::string shownFile_;                       // file name and query of the page the view shows
+    const Configuration config_;         // from the program's facts when the window is made
+    std::vector<ContentsNode> contents_; // the tree as built: titles of the sections shown
+    std::string shownFile_;              // file name and query of the page the view shows
     std::string shownQuery_;
     QPointer<QWidget> search_;
     QPointer<QWidget> bookmarks_;

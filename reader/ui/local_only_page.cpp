@@ -45,8 +45,8 @@ LocalOnlyPage::LocalOnlyPage(QWebEngineProfile* profile, QObject* parent) : QWeb
 
 bool LocalOnlyPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    const bool userFollowedLink = type == NavigationTypeLinkClicked && lastUserInput_.isValid() &&
-                                  lastUserInput_.elapsed() < kUserInputWindowMs;
+    const bool userFollowedLink =
+        type == NavigationTypeLinkClicked && lastUserInput_.isValid() && lastUserInput_.elapsed() < kUserInputWindowMs;
     switch (DecideNavigation(FromQt(url.scheme()), userFollowedLink)) {
     case NavigationDecision::Allow:
         if (isMainFrame) {

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "core/date_text.h"
-#include "core/ui/qt_text.h"
 #include "core/twips.h"
+#include "core/ui/qt_text.h"
 
 namespace {
 

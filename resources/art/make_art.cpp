@@ -49,7 +49,7 @@ QImage transparentImage(int w, int h)
     return image;
 }
 
-bool savePng(const QImage &image, const QString &path)
+bool savePng(const QImage& image, const QString& path)
 {
     QImageWriter writer(path, "png");
     if (!writer.write(image)) {
@@ -63,7 +63,7 @@ bool savePng(const QImage &image, const QString &path)
 // 1-pixel lines on half-pixel centres and fills on whole pixels. Drawn with the
 // painter scaled by 2 those lines become 2 pixels wide and still fall on pixel
 // edges, so the @2x picture is as crisp as the small one and looks the same.
-QImage renderPicture(QSize size, int scale, void (*draw)(QPainter &))
+QImage renderPicture(QSize size, int scale, void (*draw)(QPainter&))
 {
     QImage image = transparentImage(size.width() * scale, size.height() * scale);
     QPainter p(&image);
@@ -76,7 +76,7 @@ QImage renderPicture(QSize size, int scale, void (*draw)(QPainter &))
     return image;
 }
 
-QPen pen(const QColor &color, qreal width)
+QPen pen(const QColor& color, qreal width)
 {
     QPen p(color, width);
     p.setJoinStyle(Qt::RoundJoin);
@@ -110,7 +110,7 @@ QPainterPath pagePath(int side) // side -1: left page, +1: right page
     return path;
 }
 
-void drawOpenBook(QPainter &p, const BookStyle &style)
+void drawOpenBook(QPainter& p, const BookStyle& style)
 {
     p.save();
     // Cover showing under the pages.
@@ -168,8 +168,8 @@ void drawOpenBook(QPainter &p, const BookStyle &style)
                 const qreal inner = 12, outer = 84;
                 const qreal lift = 12 * (1.0 - t) + 4;
                 line.moveTo(s * inner, y + 2);
-                line.cubicTo(s * 35, y - lift * 0.6, s * 60, y - lift * 0.55, s * (i == style.textLines - 1 ? 55 : outer),
-                             y - lift * 0.2 - 2);
+                line.cubicTo(s * 35, y - lift * 0.6, s * 60, y - lift * 0.55,
+                             s * (i == style.textLines - 1 ? 55 : outer), y - lift * 0.2 - 2);
                 p.drawPath(line);
             }
         }
@@ -192,7 +192,7 @@ QPainterPath flamePath()
     return path;
 }
 
-void drawFlame(QPainter &p, qreal scale)
+void drawFlame(QPainter& p, qreal scale)
 {
     p.save();
     p.scale(scale, scale);
@@ -289,7 +289,7 @@ QImage drawLogo()
         {204, 3.5, 1.7, QColor(0x5f, 0x9a, 0xbb, 170)},
         {213, 3.0, 3.1, QColor(0x2f, 0x6a, 0x93, 200)},
     };
-    for (const auto &w : waves) {
+    for (const auto& w : waves) {
         QPainterPath band;
         band.moveTo(0, 227);
         for (int x = 0; x <= 400; x += 4) {
@@ -305,7 +305,7 @@ QImage drawLogo()
     return image;
 }
 
-bool saveBaselineJpeg(const QImage &image, const QString &path)
+bool saveBaselineJpeg(const QImage& image, const QString& path)
 {
     QImageWriter writer(path, "jpg");
     writer.setQuality(92);
@@ -356,8 +356,8 @@ QImage drawIcon(int size)
         p.translate(s / 2, s * 0.44);
         p.scale(s / 256.0 * 1.05, s / 256.0 * 1.05);
         const int lines = size >= 128 ? 5 : 3;
-        drawOpenBook(p, BookStyle{QColor(0x8a, 0x2c, 0x1c), QColor(0x3a, 0x2a, 0x18), 256.0 / s * 1.6, lines,
-                                  256.0 / s * 1.3});
+        drawOpenBook(
+            p, BookStyle{QColor(0x8a, 0x2c, 0x1c), QColor(0x3a, 0x2a, 0x18), 256.0 / s * 1.6, lines, 256.0 / s * 1.3});
         p.restore();
         return image;
     }
@@ -406,7 +406,7 @@ QImage drawIcon(int size)
 // Tree pictures, 15 x 18 (and 30 x 36 at @2x)
 // ---------------------------------------------------------------------------
 
-void drawClosedBook(QPainter &p)
+void drawClosedBook(QPainter& p)
 {
     // Page block showing at the right and bottom.
     p.setPen(pen(QColor(0x7a, 0x6a, 0x50), 1));
@@ -432,7 +432,7 @@ void drawClosedBook(QPainter &p)
     p.drawRect(QRectF(5, 11, 5, 1));
 }
 
-void drawOpenBookSmall(QPainter &p)
+void drawOpenBookSmall(QPainter& p)
 {
     // Cover under the pages.
     QPainterPath cover;
@@ -466,7 +466,7 @@ void drawOpenBookSmall(QPainter &p)
     }
 }
 
-void drawSheet(QPainter &p, const QRectF &r, int lines)
+void drawSheet(QPainter& p, const QRectF& r, int lines)
 {
     // A sheet of paper with a folded top-right corner; r is in pixel edges.
     const qreal fold = 4;
@@ -490,16 +490,17 @@ void drawSheet(QPainter &p, const QRectF &r, int lines)
     for (int i = 0; i < lines; ++i) {
         const qreal y = r.top() + 6.5 + 2 * i;
         const qreal right = (i == 0) ? r.right() - fold - 1.5 : r.right() - 2.5;
-        p.drawLine(QPointF(r.left() + 2.5, y), QPointF(i == lines - 1 ? r.left() + (right - r.left()) * 0.6 : right, y));
+        p.drawLine(QPointF(r.left() + 2.5, y),
+                   QPointF(i == lines - 1 ? r.left() + (right - r.left()) * 0.6 : right, y));
     }
 }
 
-void drawSheetPicture(QPainter &p)
+void drawSheetPicture(QPainter& p)
 {
     drawSheet(p, QRectF(1, 0, 13, 18), 5);
 }
 
-void drawSheetArrowPicture(QPainter &p)
+void drawSheetArrowPicture(QPainter& p)
 {
     drawSheet(p, QRectF(0, 0, 12, 18), 3);
     // Green arrow pointing right across the lower part of the sheet.
@@ -526,7 +527,7 @@ void drawSheetArrowPicture(QPainter &p)
 
 // A pencil lying along a direction, its point at `tip`; angle in degrees
 // (0 points the body to the right of the tip), length and width in pixels.
-void drawPencil(QPainter &p, QPointF tip, qreal angle, qreal length, qreal width)
+void drawPencil(QPainter& p, QPointF tip, qreal angle, qreal length, qreal width)
 {
     p.save();
     p.translate(tip);
@@ -568,7 +569,7 @@ void drawPencil(QPainter &p, QPointF tip, qreal angle, qreal length, qreal width
     p.restore();
 }
 
-void drawPrinter(QPainter &p)
+void drawPrinter(QPainter& p)
 {
     // Paper going in at the back.
     p.setPen(pen(QColor(0x70, 0x70, 0x70), 1));
@@ -596,7 +597,7 @@ void drawPrinter(QPainter &p)
     p.drawLine(QPointF(7.5, 18.5), QPointF(13.5, 18.5));
 }
 
-void drawMagnifier(QPainter &p)
+void drawMagnifier(QPainter& p)
 {
     // Handle.
     p.setPen(pen(QColor(0x3a, 0x2a, 0x1a), 4.2));
@@ -616,7 +617,7 @@ void drawMagnifier(QPainter &p)
     p.drawArc(QRectF(6, 5, 8, 8), 100 * 16, 70 * 16);
 }
 
-void drawFlag(QPainter &p)
+void drawFlag(QPainter& p)
 {
     // Waving cloth.
     QPainterPath cloth;
@@ -640,7 +641,7 @@ void drawFlag(QPainter &p)
     p.drawEllipse(QPointF(5, 1.6), 1.5, 1.5);
 }
 
-void drawPencilPad(QPainter &p)
+void drawPencilPad(QPainter& p)
 {
     // Grey pad with ruled lines and a dark binding.
     QLinearGradient pad(0, 3, 0, 21);
@@ -659,7 +660,7 @@ void drawPencilPad(QPainter &p)
     drawPencil(p, QPointF(6.5, 18.5), -45, 20, 4);
 }
 
-void drawPencilSheet(QPainter &p)
+void drawPencilSheet(QPainter& p)
 {
     drawSheet(p, QRectF(1, 0, 14, 22), 5);
     // Writing that ends at the pencil's point.
@@ -676,7 +677,7 @@ void drawPencilSheet(QPainter &p)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -704,9 +705,9 @@ int main(int argc, char *argv[])
     const QSize treeSize(15, 18);
     const QSize toolbarSize(24, 22);
     const struct {
-        const char *name; // without ".png"
+        const char* name; // without ".png"
         QSize size;
-        void (*draw)(QPainter &);
+        void (*draw)(QPainter&);
     } pictures[] = {
         {"tree_1_closed_book", treeSize, drawClosedBook},
         {"tree_2_open_book", treeSize, drawOpenBookSmall},
@@ -718,7 +719,7 @@ int main(int argc, char *argv[])
         {"toolbar_4_pencil_pad", toolbarSize, drawPencilPad},
         {"toolbar_5_pencil_sheet", toolbarSize, drawPencilSheet},
     };
-    for (const auto &picture : pictures) {
+    for (const auto& picture : pictures) {
         const QString name = QString::fromLatin1(picture.name);
         for (int scale : {1, 2}) {
             const QString file = name + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale));

@@ -190,4 +190,3 @@ void frmSearch::closeEvent(QCloseEvent* event)
     }
     QDialog::closeEvent(event);
 }
-

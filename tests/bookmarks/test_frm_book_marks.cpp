@@ -450,7 +450,8 @@ private Q_SLOTS:
 
     void deleteRemovesTheChosenRowAndRenumbers()
     {
-        const std::vector<Bookmark> stored = {BookmarkWith("a", "1;1"), BookmarkWith("b", "2;2"), BookmarkWith("c", "3;3")};
+        const std::vector<Bookmark> stored = {BookmarkWith("a", "1;1"), BookmarkWith("b", "2;2"),
+                                              BookmarkWith("c", "3;3")};
         Fixture fixture(stored);
         fixture.clickRow(2);
         QTest::mouseClick(fixture.window->cmdDelBookmark(), Qt::LeftButton);
@@ -480,7 +481,8 @@ private Q_SLOTS:
         QFETCH(int, to);
         std::vector<Bookmark> stored;
         for (int k = 1; k <= 4; ++k) {
-            stored.push_back(BookmarkWith("note " + std::to_string(k), std::to_string(k) + ";" + std::to_string(k * 10)));
+            stored.push_back(
+                BookmarkWith("note " + std::to_string(k), std::to_string(k) + ";" + std::to_string(k * 10)));
         }
         Fixture fixture(stored);
         fixture.dragRows(from, to);

@@ -36,8 +36,8 @@ private Q_SLOTS:
 
     void unrepresentableCharacters()
     {
-        QVERIFY(!Utf8ToAnsi("\xd9\x85").has_value());       // Arabic meem U+0645
-        QVERIFY(!Utf8ToAnsi("ab\xe2\x82").has_value());       // cut-short UTF-8
+        QVERIFY(!Utf8ToAnsi("\xd9\x85").has_value());   // Arabic meem U+0645
+        QVERIFY(!Utf8ToAnsi("ab\xe2\x82").has_value()); // cut-short UTF-8
         QCOMPARE(Utf8ToAnsi("Caf\xc3\xa9 \xc2\xbb").value(), std::string("Caf\xe9 \xbb"));
     }
 

@@ -47,7 +47,6 @@ private:
     ApplicationFacts* saved_;
 };
 
-
 QString PageNotShownText(QWebEngineView* engine)
 {
     return EvaluateInPage(engine, QStringLiteral("(function(){var p=document.getElementById('pageNotShown');"

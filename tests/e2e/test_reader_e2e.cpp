@@ -44,10 +44,11 @@ private Q_SLOTS:
         QCOMPARE(view->engine()->url().query(), QStringLiteral("section=5"));
         QCOMPARE(WaitForShownSection(view->engine()), 5);
         QCOMPARE(reader.StatusBar1()->PanelText(3), chapter->text(0));
-        const QString heading = EvaluateInPage(
-            view->engine(),
-            QStringLiteral("(function(){var s=document.querySelectorAll('[id=sections]')[5];"
-                           "return s.querySelector('h1,h2,h3').textContent;})()")).toString();
+        const QString heading =
+            EvaluateInPage(view->engine(),
+                           QStringLiteral("(function(){var s=document.querySelectorAll('[id=sections]')[5];"
+                                          "return s.querySelector('h1,h2,h3').textContent;})()"))
+                .toString();
         QCOMPARE(heading, chapter->text(0));
     }
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 int ScrollTopOf(WebDocumentView* view)
 {
     return view->ScrollTop().value_or(-1);

@@ -94,9 +94,11 @@ private Q_SLOTS:
         QCOMPARE(browser.opened.size(), 0);
 
         // The user follows the link: it opens in the browser, the view keeps its page.
-        const QVariantList box = EvaluateInPage(view.engine(),
-            QStringLiteral("(function(){var r=document.getElementById('out').getBoundingClientRect();"
-                           "return [r.left + r.width / 2, r.top + r.height / 2];})()")).toList();
+        const QVariantList box =
+            EvaluateInPage(view.engine(),
+                           QStringLiteral("(function(){var r=document.getElementById('out').getBoundingClientRect();"
+                                          "return [r.left + r.width / 2, r.top + r.height / 2];})()"))
+                .toList();
         QCOMPARE(box.size(), 2);
         QWidget* surface = view.engine()->focusProxy();
         QVERIFY(surface);

@@ -85,7 +85,9 @@ private Q_SLOTS:
             // The last completed list, or the one being saved when the kill came.
             QVERIFY2(stored == completed || stored == completed + 1,
                      qPrintable(QStringLiteral("round %1: store holds %2, last completed %3")
-                                    .arg(round).arg(stored).arg(completed)));
+                                    .arg(round)
+                                    .arg(stored)
+                                    .arg(completed)));
             generation = stored;
         }
         // Nothing is left behind but the store (a killed save may leave its temporary file).
@@ -122,9 +124,9 @@ private Q_SLOTS:
         const std::string before = Bytes(store.toStdString());
 
         QProcess tool;
-        tool.start(fiuRun, {QStringLiteral("-x"), QStringLiteral("-c"),
-                            QStringLiteral("enable name=%1").arg(failurePoint), QStringLiteral(BOOKMARK_STORE_TOOL),
-                            store, QStringLiteral("2")});
+        tool.start(fiuRun,
+                   {QStringLiteral("-x"), QStringLiteral("-c"), QStringLiteral("enable name=%1").arg(failurePoint),
+                    QStringLiteral(BOOKMARK_STORE_TOOL), store, QStringLiteral("2")});
         QVERIFY(tool.waitForFinished(30000));
         const QString said = QString::fromUtf8(tool.readAllStandardError()).trimmed();
         QCOMPARE(tool.exitStatus(), QProcess::NormalExit);

@@ -5,8 +5,8 @@
 #include <QSettings>
 #include <QTest>
 
-#include "bookmarks/ui/frm_book_marks.h"
 #include "bookmarks/ui/bookmark_table.h"
+#include "bookmarks/ui/frm_book_marks.h"
 #include "reader/ui/frm_main.h"
 #include "tests/support/fake_document_view.h"
 #include "tests/support/fake_platform.h"

@@ -99,9 +99,9 @@ private Q_SLOTS:
         QCOMPARE(search->txtSearch()->parentWidget(), search->FrameSearch());
         QCOMPARE(search->cmdSearch()->parentWidget(), search->FrameSearch());
         QCOMPARE(search->chkPastResults()->parentWidget(), search.data());
-        for (QWidget* control : {static_cast<QWidget*>(search->FrameSearch()), static_cast<QWidget*>(search->txtSearch()),
-                                 static_cast<QWidget*>(search->cmdSearch()),
-                                 static_cast<QWidget*>(search->chkPastResults())}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(search->FrameSearch()), static_cast<QWidget*>(search->txtSearch()),
+              static_cast<QWidget*>(search->cmdSearch()), static_cast<QWidget*>(search->chkPastResults())}) {
             VerifyFitsItsPlace(control);
         }
         // The box below the keyword, the check box clear of the Search button.

@@ -1,10 +1,10 @@
 #pragma once
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-#include <QApplication>
 #include <memory>
 
 #include "core/ui/qt_platform.h"
@@ -13,13 +13,13 @@
 #include "reader/ui/web_document_view.h"
 
 // The main of a test with the real web engine: the engine's settings go in before the application exists.
-#define VIVODE_E2E_MAIN(TestClass)                                                                                 \
-    int main(int argc, char** argv)                                                                                \
-    {                                                                                                              \
-        PrepareQtApplication();                                                                                    \
-        QApplication app(argc, argv);                                                                              \
-        TestClass test;                                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                                    \
+#define VIVODE_E2E_MAIN(TestClass)                                                                                     \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        PrepareQtApplication();                                                                                        \
+        QApplication app(argc, argv);                                                                                  \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
 // Runs a script in the page and waits (bounded) for its value; an invalid QVariant when none came.
