@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/book_address.h"
+#include "reader/contents_table.h"
+
 const std::vector<MenuEntry>& ReaderMenus()
 {
     static const std::vector<MenuEntry> menus = {
@@ -67,13 +70,13 @@ std::optional<std::string> PrintAddress(const std::optional<std::string>& locati
 {
     const bool bookShown = !locationURL || locationURL->find(config.VivodeFileName()) != std::string::npos;
     if (!bookShown) {
-        return config.URLSearch() + "?print=1";
+        return PrintResultsAddress(config.URLSearch());
     }
-    const std::optional<int> section = selectedIndex ? std::optional<int>(*selectedIndex - 1) : shownSection;
+    const std::optional<int> section = selectedIndex ? std::optional<int>(SectionOfNode(*selectedIndex)) : shownSection;
     if (!section) {
         return std::nullopt;
     }
-    return config.URLParam() + std::to_string(*section) + "&print=1";
+    return PrintSectionAddress(config.URLParam(), *section);
 }
 
 bool AsksToPrint(const std::string& query)
@@ -81,7 +84,7 @@ bool AsksToPrint(const std::string& query)
     std::size_t start = 0;
     while (start <= query.size()) {
         const std::size_t end = std::min(query.find('&', start), query.size());
-        if (std::string_view(query).substr(start, end - start) == "print=1") {
+        if (std::string_view(query).substr(start, end - start) == kPrintQuery.substr(1)) {
             return true;
         }
         start = end + 1;
