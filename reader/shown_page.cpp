@@ -12,7 +12,9 @@ std::string LastPathPart(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::optional<int> WholeNumber(const std::string& text)
+} // namespace
+
+std::optional<int> WholeNumber(std::string_view text)
 {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -21,8 +23,6 @@ std::optional<int> WholeNumber(const std::string& text)
     }
     return value;
 }
-
-} // namespace
 
 std::optional<std::string> QueryValue(const std::string& query, const std::string& name)
 {

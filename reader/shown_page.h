@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/configuration.h"
@@ -26,3 +28,6 @@ AddressParts PartsOfAddress(const std::string& address);
 // The value of one parameter of a query, as written: ("section=5&bookmark=7", "bookmark") -> "7"; nullopt
 // when the query lacks it.
 std::optional<std::string> QueryValue(const std::string& query, const std::string& name);
+
+// A whole decimal number and nothing else: "12" -> 12, "-1" -> -1; "", "5x", " 5" -> nullopt.
+std::optional<int> WholeNumber(std::string_view text);
