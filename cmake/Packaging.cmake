@@ -56,6 +56,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://vivode.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows' captions are laid out for a narrow sans serif; DejaVu Sans alone is too wide for some of them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-extra | fonts-liberation2 | fonts-urw-base35")
 # The web engine's helper process (QtWebEngineProcess, in libqt6webenginecore6-bin) is linked by no one, but
 # Debian's symbols file of libQt6WebEngineCore names its package, so dpkg-shlibdeps adds it; check-package
 # makes sure it stays in Depends.
