@@ -28,6 +28,7 @@ inline constexpr std::array<BookmarkColumn, 5> kBookmarkListColumns = {{
     {"  ", ColumnAlignment::Centre, 0},
 }};
 inline constexpr int kLocationColumn = 4;
+inline constexpr std::size_t kCommentColumn = 3;
 
 // The rows shown: the bookmarks and the blank row after them.
 inline int ShownRows(const BookmarkList& list)

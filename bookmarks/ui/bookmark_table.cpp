@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <algorithm>
 #include <set>
 
 #include "bookmarks/ui/bookmark_table_model.h"
@@ -28,6 +29,19 @@ BookmarkTable::BookmarkTable(BookmarkTableModel* model, QWidget* parent) : QTabl
     }
     connect(model, &QAbstractItemModel::modelReset, this, [this, model] { setCurrentIndex(model->index(0, 0)); });
     setCurrentIndex(model->index(0, 0));
+}
+
+void BookmarkTable::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    int others = 0;
+    for (std::size_t col = 0; col < kBookmarkListColumns.size(); ++col) {
+        if (col != kCommentColumn) {
+            others += TwipsToPixels(kBookmarkListColumns[col].widthTwips);
+        }
+    }
+    const int designed = TwipsToPixels(kBookmarkListColumns[kCommentColumn].widthTwips);
+    setColumnWidth(static_cast<int>(kCommentColumn), std::max(designed, viewport()->width() - others));
 }
 
 int BookmarkTable::SelectionEnd() const

@@ -23,4 +23,6 @@ Q_SIGNALS:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A table wider than designed gives the room to the comments, the column that needs it.
+    void resizeEvent(QResizeEvent* event) override;
 };

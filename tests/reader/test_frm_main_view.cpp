@@ -173,8 +173,13 @@ private Q_SLOTS:
         const QSize designed = bookmarks->size();
         const QRect list = bookmarks->GridBookmarks()->geometry();
         const QRect deleteButton = bookmarks->cmdDelBookmark()->geometry();
+        const int comments = bookmarks->GridBookmarks()->columnWidth(3);
         bookmarks->resize(designed + QSize(120, 200));
         QCOMPARE(bookmarks->GridBookmarks()->geometry(), list.adjusted(0, 0, 120, 200));
+        // The comments take the new width: the last shown column ends at the list's right edge.
+        BookmarkTable* grid = bookmarks->GridBookmarks();
+        QVERIFY(grid->columnWidth(3) > comments + 100);
+        QCOMPARE(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width());
         QCOMPARE(bookmarks->cmdDelBookmark()->geometry(), deleteButton.translated(120, 0));
         QCOMPARE(bookmarks->cmdGo2Bookmark()->isVisible(), true);
         bookmarks->close();
