@@ -1,6 +1,7 @@
 // The reader window's view commands: zoom, and the place read kept for the next start.
 #include <QSettings>
 
+#include "core/skip_on_failure.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
 #include "reader/reading_comforts.h"
@@ -40,8 +41,22 @@ void frmMain::ContinueReading()
 void frmMain::noteSectionRead()
 {
     const PageShown shown = Shown();
-    if (shown.kind == PageShown::Kind::Book && shown.section && *shown.section >= 0) {
-        lastRead_ = ReadingPlace{*shown.section, 0};
+    if (shown.kind != PageShown::Kind::Book || !shown.section || *shown.section < 0) {
+        return;
+    }
+    const bool anotherSection = !lastRead_ || lastRead_->section != *shown.section;
+    lastRead_ = ReadingPlace{*shown.section, 0};
+    // Kept at once, at the section's top: a program that is killed or loses its display never reaches
+    // RememberReading, and Continue Reading should still open the section read last. The offset follows on exit;
+    // a place kept in the same section (Continue Reading itself) keeps its offset.
+    if (anotherSection && lastRead_->section != 0) {
+        SkipOnFailure([&] {
+            QSettings settings;
+            const std::optional<ReadingPlace> kept = PlaceFromStored(FromQt(settings.value(kPlaceKey).toString()));
+            if (!kept || kept->section != lastRead_->section) {
+                settings.setValue(kPlaceKey, ToQt(StoredPlace(*lastRead_)));
+            }
+        });
     }
 }
 

@@ -87,13 +87,17 @@ private Q_SLOTS:
     void continueReadingOpensThePlaceLastRead_data()
     {
         QTest::addColumn<bool>("resultsLast");
+        QTest::addColumn<bool>("closed"); // false: the program was killed, its window never closed
         QTest::addColumn<QString>("reopened");
-        QTest::newRow("book shown at the end") << false << QStringLiteral("7&bookmark=345");
-        QTest::newRow("results shown at the end: the section read before") << true << QStringLiteral("7&bookmark=0");
+        QTest::newRow("book shown at the end") << false << true << QStringLiteral("7&bookmark=345");
+        QTest::newRow("results shown at the end: the section read before")
+            << true << true << QStringLiteral("7&bookmark=0");
+        QTest::newRow("killed: the section read last, at its top") << false << false << QStringLiteral("7&bookmark=0");
     }
     void continueReadingOpensThePlaceLastRead()
     {
         QFETCH(bool, resultsLast);
+        QFETCH(bool, closed);
         QFETCH(QString, reopened);
         FakePlatform platform;
         const std::string book = platform.dataFolder() + "VivodeRaruvazudu.htm?section=";
@@ -101,23 +105,33 @@ private Q_SLOTS:
             Reader reader;
             reader.window->show();
             reader.window->resize(900, 640);
+            reader.view->FollowLink(book + "3");
             reader.view->FollowLink(book + "7#c7p3");
             reader.view->scrollTop = 345;
             if (resultsLast) {
                 reader.view->FollowLink(platform.dataFolder() + "Search.htm");
             }
-            reader.window->close();
+            if (closed) {
+                reader.window->close();
+            }
         }
         {
             Reader startedAndClosed; // shows the start page only: the place read before stays
             startedAndClosed.window->close();
         }
-        Reader restarted;
-        ShowActive(restarted);
-        QCOMPARE(restarted.view->navigations, std::vector<std::string>({book + "0"}));
-        QCOMPARE(restarted.window->size(), QSize(900, 640));
-        QTest::keyClick(restarted.window.get(), Qt::Key_R, Qt::ControlModifier);
-        QCOMPARE(restarted.view->navigations.back(), book + reopened.toStdString());
+        {
+            Reader restarted;
+            ShowActive(restarted);
+            QCOMPARE(restarted.view->navigations, std::vector<std::string>({book + "0"}));
+            if (closed) {
+                QCOMPARE(restarted.window->size(), QSize(900, 640));
+            }
+            QTest::keyClick(restarted.window.get(), Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(restarted.view->navigations.back(), book + reopened.toStdString());
+        } // killed right after: the section shown again keeps the offset kept with it
+        Reader third;
+        third.action("mContinueReading")->trigger();
+        QCOMPARE(third.view->navigations.back(), book + reopened.toStdString());
     }
 
     void damagedSettingsGiveTheDefaults()
