@@ -13,6 +13,19 @@ const QString kZoomKey = QStringLiteral("view/zoom");
 const QString kPlaceKey = QStringLiteral("reading/place");
 const QString kGeometryKey = QStringLiteral("reader/geometry");
 
+std::optional<ReadingPlace> KeptPlace(const QSettings& settings)
+{
+    return PlaceFromStored(FromQt(settings.value(kPlaceKey).toString()));
+}
+
+// The start page at its top is where every start opens anyway: it keeps the place read before.
+void KeepPlace(QSettings& settings, const ReadingPlace& place)
+{
+    if (place.section != 0 || place.scrollTop != 0) {
+        settings.setValue(kPlaceKey, ToQt(StoredPlace(place)));
+    }
+}
+
 } // namespace
 
 void frmMain::restoreReading()
@@ -31,7 +44,7 @@ void frmMain::Zoom(int percent)
 
 void frmMain::ContinueReading()
 {
-    const std::optional<ReadingPlace> place = PlaceFromStored(FromQt(QSettings().value(kPlaceKey).toString()));
+    const std::optional<ReadingPlace> place = KeptPlace(QSettings());
     if (place) {
         NavigateTo(Config().URLParam() + std::to_string(place->section) +
                    "&bookmark=" + std::to_string(place->scrollTop));
@@ -44,20 +57,17 @@ void frmMain::noteSectionRead()
     if (shown.kind != PageShown::Kind::Book || !shown.section || *shown.section < 0) {
         return;
     }
-    const bool anotherSection = !lastRead_ || lastRead_->section != *shown.section;
     lastRead_ = ReadingPlace{*shown.section, 0};
     // Kept at once, at the section's top: a program that is killed or loses its display never reaches
     // RememberReading, and Continue Reading should still open the section read last. The offset follows on exit;
     // a place kept in the same section (Continue Reading itself) keeps its offset.
-    if (anotherSection && lastRead_->section != 0) {
-        SkipOnFailure([&] {
-            QSettings settings;
-            const std::optional<ReadingPlace> kept = PlaceFromStored(FromQt(settings.value(kPlaceKey).toString()));
-            if (!kept || kept->section != lastRead_->section) {
-                settings.setValue(kPlaceKey, ToQt(StoredPlace(*lastRead_)));
-            }
-        });
-    }
+    SkipOnFailure([&] {
+        QSettings settings;
+        const std::optional<ReadingPlace> kept = KeptPlace(settings);
+        if (!kept || kept->section != lastRead_->section) {
+            KeepPlace(settings, *lastRead_);
+        }
+    });
 }
 
 void frmMain::RememberReading()
@@ -72,8 +82,7 @@ void frmMain::RememberReading()
     if (place && shown.kind == PageShown::Kind::Book && shown.section == place->section) {
         place->scrollTop = std::max(0, ScrollTop().value_or(0));
     }
-    // The start page at its top is where every start opens anyway: it keeps the place read before.
-    if (place && (place->section != 0 || place->scrollTop != 0)) {
-        settings.setValue(kPlaceKey, ToQt(StoredPlace(*place)));
+    if (place) {
+        KeepPlace(settings, *place);
     }
 }
