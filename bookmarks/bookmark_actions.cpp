@@ -4,7 +4,7 @@
 
 #include "bookmarks/bookmark_store.h"
 #include "core/ansi_codec.h"
-#include "core/book_address.h"
+#include "core/book_place.h"
 
 namespace {
 
@@ -52,32 +52,21 @@ bool BookmarkListFull(const BookmarkList& bookmarks)
     return static_cast<int>(bookmarks.size()) >= kMaxBookmarks;
 }
 
-std::string LocationText(int section, std::optional<int> scrollTop)
-{
-    if (!scrollTop) {
-        return {};
-    }
-    return std::to_string(section) + ";" + std::to_string(*scrollTop);
-}
-
 int AddBookmarkRow(BookmarkList& bookmarks, const Bookmark& bookmark)
 {
     bookmarks.push_back(
-        {bookmark.date, WithoutDoubleQuotes(bookmark.title), WithoutDoubleQuotes(bookmark.comment), bookmark.location});
+        {bookmark.date, WithoutDoubleQuotes(bookmark.title), WithoutDoubleQuotes(bookmark.comment), bookmark.location,
+         bookmark.passage});
     return static_cast<int>(bookmarks.size()) - 1;
 }
 
-std::optional<std::string> BookmarkAddress(const std::string& urlParam, const std::string& location)
+std::optional<BookPlace> BookmarkPlace(const Bookmark& bookmark)
 {
-    const std::size_t firstMark = location.find(';');
-    if (Utf8ToCodePoints(location).size() < 2 || firstMark == std::string::npos || firstMark == 0) {
-        return std::nullopt;
+    std::optional<BookPlace> place = PlaceOfLocation(bookmark.location);
+    if (place && bookmark.passage) {
+        place->passage = bookmark.passage;
     }
-    const std::size_t secondMark = location.find(';', firstMark + 1);
-    const std::string section = location.substr(0, firstMark);
-    const std::string offset = location.substr(
-        firstMark + 1, secondMark == std::string::npos ? std::string::npos : secondMark - firstMark - 1);
-    return BookmarkedSectionAddress(urlParam, section, offset);
+    return place;
 }
 
 std::optional<std::string> DamagedStoreMessage(const StoreLoadReport& report, const std::string& storePath,

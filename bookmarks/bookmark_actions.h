@@ -30,19 +30,14 @@ std::optional<std::string> CommentRefusal(const std::string& comment);
 // True when the store could not hold one more bookmark.
 bool BookmarkListFull(const BookmarkList& bookmarks);
 
-// The location of a bookmark: (7, 1250) -> "7;1250"; an unknown offset gives "", which opens nothing.
-std::string LocationText(int section, std::optional<int> scrollTop);
-
 // Adds the bookmark after the others and returns its row. Double quotes are removed from the comment and the
 // title: the store cannot hold them.
 int AddBookmarkRow(BookmarkList& bookmarks, const Bookmark& bookmark);
 
-// The address that opens a location: the text before the first ";" is the section, the text up to the next
-// ";" (or the end) the offset, both as they are:
-//   ("/d/b.htm?section=", "7;1250") -> "/d/b.htm?section=7&bookmark=1250"
-//   "7;" -> "...section=7&bookmark="; "7;12;3" -> "...section=7&bookmark=12"
-// nullopt when the location names no place: fewer than 2 characters, or no ";" after its first character.
-std::optional<std::string> BookmarkAddress(const std::string& urlParam, const std::string& location);
+// The place a bookmark opens: its location read by PlaceOfLocation, at its passage when it has one. nullopt
+// when the location names no place ("Please choose a valid bookmark").
+//   {location "7;1250"} -> {7, 1250};  {location "7;", passage {"c7p3", 9}} -> {7, nullopt, {"c7p3", 9}}
+std::optional<BookPlace> BookmarkPlace(const Bookmark& bookmark);
 
 // What the window tells when it opens a store that it could not read whole (nullopt when it could):
 //   "The bookmark file /d/bookmarks.grd was damaged: 3 bookmarks could be read and are shown.\r\n"

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bookmarks/passage_file.h"
 #include "bookmarks/store_file.h"
 #include "core/ansi_codec.h"
 #include "core/failure.h"
@@ -204,6 +205,13 @@ void SaveBookmarks(const BookmarkList& bookmarks, const std::string& path)
     if (old && !old->empty() && !WritesBackTheSame(*old)) {
         SetAside(path, *old);
     }
+    // The passages first: a store replaced without its passages still opens every bookmark at its offset,
+    // and a passage never applies to a row that does not match it.
+    try {
+        ReplaceFileSafely(PassagesPathOf(path), FormatPassages(bookmarks));
+    } catch (const Failure&) {
+        // The bookmarks themselves matter more: they are saved all the same.
+    }
     ReplaceFileSafely(path, bytes);
 }
 
@@ -221,6 +229,13 @@ StoreLoadReport LoadBookmarks(BookmarkList& bookmarks, const std::string& path)
     report.bookmarksRead = static_cast<int>(bookmarks.size());
     report.beyondLimit = read.beyondLimit;
     report.damaged = bytes && !bytes->empty() && !WritesBackTheSame(*bytes);
+    try {
+        if (const std::optional<std::string> passages = ReadFileIfExists(PassagesPathOf(path))) {
+            ApplyPassages(bookmarks, *passages);
+        }
+    } catch (const Failure&) {
+        // Without their passages the bookmarks open at their offsets.
+    }
     return report;
 }
 

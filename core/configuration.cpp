@@ -1,6 +1,6 @@
 #include "core/configuration.h"
 
-#include "core/book_address.h"
+#include "core/book_place.h"
 #include "core/platform.h"
 
 namespace {

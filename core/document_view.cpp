@@ -1,17 +1,5 @@
 #include "core/document_view.h"
 
-SplitAddressResult SplitAddress(const std::string& address)
-{
-    // A folder may hold "?" in its name; a query never holds "/". So the query starts at the first "?" after the
-    // last "/".
-    const auto lastSeparator = address.rfind('/');
-    const auto mark = address.find('?', lastSeparator == std::string::npos ? 0 : lastSeparator + 1);
-    if (mark == std::string::npos) {
-        return {address, {}, false};
-    }
-    return {address.substr(0, mark), address.substr(mark + 1), true};
-}
-
 std::string HtmlEscaped(const std::string& text)
 {
     std::string escaped;

@@ -2,35 +2,40 @@
 #include <optional>
 #include <string>
 
+#include "core/book_place.h"
+
 // What the program asks of the reader's one HTML view. An address is a local path (UTF-8), optionally
-// followed by "?" and a query that reaches the page's script unchanged.
+// followed by "?" and a query that reaches the page's script unchanged, and "#" and an anchor; the addresses
+// come from the one home of places (core/book_place.h).
 class DocumentView {
 public:
     virtual ~DocumentView() = default;
 
-    // Starts loading the address and returns at once; a later call replaces a load in progress.
-    virtual void Navigate(const std::string& address) = 0;
+    // Starts loading the address and returns at once; a later call replaces a load in progress. With a
+    // passage, once the page has done its own scrolling, the view puts the passage's line at its top.
+    virtual void Navigate(const std::string& address, const std::optional<Passage>& passage = std::nullopt) = 0;
 
     // Opens the address in a separate browser window; the view keeps its page. False when that failed.
     virtual bool Navigate(const std::string& address, const std::string& targetFrame) = 0;
 
+    // Loads a print address (a query asking the page to print itself) where the page can print itself,
+    // answered by the print dialog or the preview. The page shown stays as it is.
+    virtual void PrintPage(const std::string& printAddress, bool preview) = 0;
+
     // The address of the page now shown, as text holding the page's file name.
     virtual std::string LocationURL() = 0;
 
-    // The page's vertical scroll offset in whole CSS pixels, or nullopt when the page cannot tell.
-    virtual std::optional<int> ScrollTop() = 0;
-};
+    // The page's vertical scroll offset in whole CSS pixels and the passage at its top, or nullopt when the
+    // page cannot tell. Waits for the page's answer, a bounded time.
+    virtual std::optional<ViewTop> TopOfView() = 0;
 
-struct SplitAddressResult {
-    std::string path;
-    std::string query;     // without the "?"
-    bool hasQuery = false; // "a.htm?" has an empty query
+    // The offset alone.
+    std::optional<int> ScrollTop()
+    {
+        const std::optional<ViewTop> top = TopOfView();
+        return top ? std::optional<int>(top->offset) : std::nullopt;
+    }
 };
-
-// Splits at the first "?" after the last "/", so that a folder may hold "?" (a query holds no "/"):
-//   "/d/b.htm?section=1&bookmark=5" -> {"/d/b.htm", "section=1&bookmark=5", true}
-//   "/my?books/b.htm?section=1"      -> {"/my?books/b.htm", "section=1", true}
-SplitAddressResult SplitAddress(const std::string& address);
 
 // Why the view cannot show a local page.
 enum class PageProblem { Missing, Unreadable };

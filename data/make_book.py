@@ -32,7 +32,8 @@ Words planted for search tests (each count is checked below):
   * "Émmaru"        once, with a capital E-acute (chapter 7), to exercise
                     lower-casing outside ASCII
 The head of the page (before the first section line) holds the <title>
-"The Vivode Raruvazudu" and the notice text, so a search can hit section -1.
+"The Vivode Raruvazudu" and an empty notice, which the page's script fills for
+a section it does not have, so that no search finds the notice's words.
 """
 
 import html
@@ -659,7 +660,11 @@ SCRIPT = r"""
     if (i === wanted) { shown = i; }
   }
   var notice = document.getElementById('notice');
-  if (notice) { notice.style.display = shown === null ? 'block' : 'none'; }
+  if (notice) {
+    // Written here, not in the page's text, so that a search of the book never finds it.
+    notice.textContent = shown === null ? 'This section is not part of the book.' : '';
+    notice.style.display = shown === null ? 'block' : 'none';
+  }
   window.shownSection = shown;
   window.vivodeReady = false;
 
@@ -755,7 +760,7 @@ def build(titles):
     page.add("</style>")
     page.add("</head>")
     page.add("<body>")
-    page.add('<div id="notice">This section is not part of the book.</div>')
+    page.add('<div id="notice"></div>')
 
     # 0: the opening of the book
     rng = random.Random(100)

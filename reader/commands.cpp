@@ -1,9 +1,7 @@
 #include "reader/commands.h"
 
 #include <algorithm>
-#include <string_view>
 
-#include "core/book_address.h"
 #include "reader/contents_table.h"
 
 const std::vector<MenuEntry>& ReaderMenus()
@@ -65,29 +63,17 @@ std::vector<const MenuItem*> ToolbarItems()
     return items;
 }
 
-std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL, std::optional<int> selectedIndex,
-                                        std::optional<int> shownSection, const Configuration& config)
+std::optional<PrintRequest> PrintChoice(const std::optional<std::string>& locationURL,
+                                        std::optional<int> selectedIndex, std::optional<int> shownSection,
+                                        const std::string& vivodeFileName)
 {
-    const bool bookShown = !locationURL || locationURL->find(config.VivodeFileName()) != std::string::npos;
+    const bool bookShown = !locationURL || locationURL->find(vivodeFileName) != std::string::npos;
     if (!bookShown) {
-        return PrintResultsAddress(config.URLSearch());
+        return PrintRequest{PrintRequest::What::Results, 0, false};
     }
     const std::optional<int> section = selectedIndex ? std::optional<int>(SectionOfNode(*selectedIndex)) : shownSection;
     if (!section) {
         return std::nullopt;
     }
-    return PrintSectionAddress(config.URLParam(), *section);
-}
-
-bool AsksToPrint(const std::string& query)
-{
-    std::size_t start = 0;
-    while (start <= query.size()) {
-        const std::size_t end = std::min(query.find('&', start), query.size());
-        if (std::string_view(query).substr(start, end - start) == kPrintQuery.substr(1)) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
+    return PrintRequest{PrintRequest::What::Section, *section, false};
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/configuration.h"
+#include "core/book_place.h"
 
 // The reader window's commands: what the menus and the toolbar offer, and the print address.
 
@@ -54,17 +54,13 @@ const std::vector<MenuEntry>& ReaderMenus();
 // The menu items that have a toolbar button, in the toolbar's order.
 std::vector<const MenuItem*> ToolbarItems();
 
-// The address that asks the shown page to print itself, or nullopt when print does nothing.
-// With the book shown (the location holds the book's file name, case-sensitive, or cannot be read), the
-// chapter selected in the tree prints: URLParam + (index - 1) + "&print=1"; with no selection (at start) the
-// section shown prints, and with neither nothing prints.
-// With any other page shown, the results page prints: URLSearch + "?print=1".
-std::optional<std::string> PrintAddress(const std::optional<std::string>& locationURL, std::optional<int> selectedIndex,
-                                        std::optional<int> shownSection, const Configuration& config);
-
-// Whether a query asks the page to print itself: one of its parameters is exactly "print=1".
-// "section=5&print=1" -> true; "print=10", "reprint=1", "section=1" -> false.
-bool AsksToPrint(const std::string& query);
+// What Print prints, or nullopt when it prints nothing. With the book shown (the location holds the book's file
+// name, case-sensitive, or cannot be read), the chapter selected in the tree prints (the tree follows the page
+// shown, so that is the section shown); with no selection (at start) the section shown prints, and with
+// neither nothing prints. With any other page shown, the results page prints.
+std::optional<PrintRequest> PrintChoice(const std::optional<std::string>& locationURL,
+                                        std::optional<int> selectedIndex, std::optional<int> shownSection,
+                                        const std::string& vivodeFileName);
 
 // The margins a print starts with, on every side; the print dialog shows them and the user may change them.
 inline constexpr double kPrintMarginMm = 15;

@@ -1,74 +1,66 @@
 #include "reader/shown_page.h"
 
-#include <charconv>
-
-#include "core/document_view.h"
-
 namespace {
 
-std::string LastPathPart(const std::string& path)
+const ContentsNode* NodeOfSection(int section, const std::vector<ContentsNode>& contents)
 {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    for (const ContentsNode& node : contents) {
+        if (SectionOfNode(node.index) == section) {
+            return &node;
+        }
+    }
+    return nullptr;
+}
+
+// The contents' node of the shown section, when a section of the book is shown.
+const ContentsNode* ShownNode(const AddressedPage& page, const std::vector<ContentsNode>& contents)
+{
+    if (page.kind != AddressedPage::Kind::Book || !page.place) {
+        return nullptr;
+    }
+    return NodeOfSection(page.place->section, contents);
 }
 
 } // namespace
 
-std::optional<int> WholeNumber(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<std::string> QueryValue(const std::string& query, const std::string& name)
-{
-    std::size_t start = 0;
-    while (start <= query.size()) {
-        const std::size_t end = std::min(query.find('&', start), query.size());
-        const std::string pair = query.substr(start, end - start);
-        const std::size_t equals = pair.find('=');
-        if (pair.substr(0, equals) == name) {
-            return equals == std::string::npos ? std::string() : pair.substr(equals + 1);
-        }
-        start = end + 1;
-    }
-    return std::nullopt;
-}
-
-PageShown ShownPageOf(const std::string& fileName, const std::string& query, const std::vector<ContentsNode>& contents,
-                      const Configuration& config)
+PageShown ShownPageOf(const AddressedPage& page, const std::vector<ContentsNode>& contents)
 {
     PageShown shown;
-    if (fileName == LastPathPart(config.URLSearch())) {
+    if (page.kind == AddressedPage::Kind::Results) {
         shown.kind = PageShown::Kind::Results;
         return shown;
     }
-    if (fileName != config.VivodeFileName()) {
+    if (page.kind != AddressedPage::Kind::Book) {
         return shown;
     }
     shown.kind = PageShown::Kind::Book;
-    if (const std::optional<std::string> value = QueryValue(query, "section")) {
-        shown.section = WholeNumber(*value);
+    if (page.place) {
+        shown.section = page.place->section;
     }
-    if (shown.section) {
-        for (const ContentsNode& node : contents) {
-            if (SectionOfNode(node.index) == *shown.section) {
-                shown.title = node.text;
-                break;
-            }
-        }
+    if (const ContentsNode* node = ShownNode(page, contents)) {
+        shown.title = node->text;
     }
     return shown;
 }
 
-AddressParts PartsOfAddress(const std::string& address)
+std::optional<int> NodeFollowingPage(const AddressedPage& page, bool startPage, const std::vector<ContentsNode>& contents)
 {
-    const SplitAddressResult split = SplitAddress(address);
-    AddressParts parts{LastPathPart(split.path), split.query};
-    parts.query = parts.query.substr(0, parts.query.find('#'));
-    return parts;
+    const ContentsNode* node = ShownNode(page, contents);
+    if (node == nullptr || (startPage && page.place->section == 0)) {
+        return std::nullopt;
+    }
+    return node->index;
+}
+
+std::optional<BookPlace> PlaceReadOf(const AddressedPage& page, const std::vector<ContentsNode>& contents)
+{
+    if (ShownNode(page, contents) == nullptr) {
+        return std::nullopt;
+    }
+    return page.place;
+}
+
+bool WorthKeeping(const BookPlace& place, bool startPage)
+{
+    return !(startPage && place.section == 0 && place.offset.value_or(0) <= 0);
 }

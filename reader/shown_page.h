@@ -1,33 +1,29 @@
 #pragma once
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "core/configuration.h"
+#include "core/book_place.h"
 #include "core/reader_link.h"
 #include "reader/contents_table.h"
 
-// What the reader's view shows, told from the file name and query of the page's address.
-//   ("VivodeRaruvazudu.htm", "section=9&bookmark=40") -> Book, section 9, the title of node 10
-//   ("VivodeRaruvazudu.htm", "section=-1")            -> Book, section -1, no title
-//   ("Search.htm", "print=1")                        -> Results
-//   ("", "")                                          -> Nothing
-PageShown ShownPageOf(const std::string& fileName, const std::string& query, const std::vector<ContentsNode>& contents,
-                      const Configuration& config);
+// What the reader's view shows, told from the page its address names and the contents:
+//   Book {9, 40}  -> Book, section 9, the title of node 10
+//   Book {-1}     -> Book, section -1, no title
+//   Results       -> Results
+PageShown ShownPageOf(const AddressedPage& page, const std::vector<ContentsNode>& contents);
 
-struct AddressParts {
-    std::string fileName; // the last part of the path
-    std::string query;    // without "?" and without a "#" part
-};
+// The node of the contents that follows the page shown: the node of the shown section, or nullopt (none
+// chosen) on the results page, another page, a section the contents lack, and section 0 while it is the page
+// shown at start (nothing is chosen before the reader chooses).
+//   (Book {5}, false) -> 6;  (Book {0}, true) -> nullopt;  (Book {0}, false) -> 1;  (Results, false) -> nullopt
+std::optional<int> NodeFollowingPage(const AddressedPage& page, bool startPage, const std::vector<ContentsNode>& contents);
 
-// The file name and query of an address the reader hands to its view:
-//   "/d/VivodeRaruvazudu.htm?section=5#p12" -> {"VivodeRaruvazudu.htm", "section=5"}
-AddressParts PartsOfAddress(const std::string& address);
+// The place read when a page is shown: the shown section, at the passage or offset its address names, or
+// nullopt when the page is no section the contents hold (the results page, another page, section -1).
+std::optional<BookPlace> PlaceReadOf(const AddressedPage& page, const std::vector<ContentsNode>& contents);
 
-// The value of one parameter of a query, as written: ("section=5&bookmark=7", "bookmark") -> "7"; nullopt
-// when the query lacks it.
-std::optional<std::string> QueryValue(const std::string& query, const std::string& name);
-
-// A whole decimal number and nothing else: "12" -> 12, "-1" -> -1; "", "5x", " 5" -> nullopt.
-std::optional<int> WholeNumber(std::string_view text);
+// Whether a place read replaces the one kept for Continue Reading: the page shown at start, at its top, is where
+// every start opens anyway, so it keeps the place read before.
+//   ({0}, true) -> false;  ({0, 0}, true) -> false;  ({0, 300}, true) -> true;  ({0}, false) -> true
+bool WorthKeeping(const BookPlace& place, bool startPage);

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "core/ansi_codec.h"
-#include "core/book_address.h"
+#include "core/book_place.h"
 #include "core/failure.h"
 #include "core/platform.h"
 #include "search/book_blocks.h"

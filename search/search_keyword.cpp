@@ -88,3 +88,22 @@ std::string KeywordPageText(std::string_view typedUtf8)
     }
     return text;
 }
+
+std::vector<std::string> MarkedCharacters(const SearchKeyword& keyword)
+{
+    std::vector<std::string> characters;
+    if (!keyword.ansi) {
+        return characters;
+    }
+    const std::array<unsigned char, 256>& fold = SearchFoldTable();
+    for (const char folded : keyword.folded) {
+        std::string each;
+        for (int byte = 1; byte < 256; ++byte) {
+            if (fold[static_cast<std::size_t>(byte)] == static_cast<unsigned char>(folded)) {
+                AppendUtf8(each, AnsiToUnicode(static_cast<unsigned char>(byte)));
+            }
+        }
+        characters.push_back(std::move(each));
+    }
+    return characters;
+}

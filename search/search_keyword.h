@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The keyword of a search in the forms the scan and the results page need. It arrives as typed (UTF-8);
 // the book is windows-1252, so the keyword is matched as windows-1252 bytes, and only when every one of
@@ -40,6 +41,12 @@ struct FoldForms {
     unsigned char value = 0;
 };
 FoldForms FormsFoldingTo(unsigned char folded);
+
+// The characters a hit's word may be made of, position by position, by the scan's own rules (letter case,
+// curly quotes), for marking the word where the page shows it. Each entry is UTF-8. Empty when the keyword
+// finds nothing (no windows-1252 form).
+//   "it's" -> {"Ii", "Tt", "'\u2018\u2019", "Ss"} (each entry holding every such character, in byte order)
+std::vector<std::string> MarkedCharacters(const SearchKeyword& keyword);
 
 // The keyword's text for a page: & < > " become references, a character without a windows-1252 byte
 // becomes a numeric reference (U+0645 -> "&#1605;"), everything else its byte.

@@ -46,7 +46,7 @@ frmBookMarks::frmBookMarks(ReaderLink& reader, QWidget* owner)
     setFont(DialogFont(font(), 8.25));
     createControls();
     // It opens at its designed size and may grow: the list takes the new room.
-    LetWindowGrow(this, size(), QStringLiteral("bookmarks/size"),
+    LetWindowGrow(this, size(), Setting::BookmarkWindowSize,
                   {{Frame1_, true, false, false},
                    {txtComment_, true, false, false},
                    {cmdBookmarkAdd_, false, false, true},
@@ -196,9 +196,10 @@ void frmBookMarks::cmdBookmarkAdd_Click()
         return;
     }
 
-    // The offset comes from the page through a nested wait, in which this window or the reader may close.
-    std::optional<int> scrollTop;
-    SkipOnFailure([&] { scrollTop = reader_.ScrollTop(); });
+    // The offset and passage come from the page through a nested wait, in which this window or the reader may
+    // close.
+    std::optional<ViewTop> top;
+    SkipOnFailure([&] { top = reader_.TopOfView(); });
     if (!alive) {
         return;
     }
@@ -206,7 +207,8 @@ void frmBookMarks::cmdBookmarkAdd_Click()
     bookmark.comment = comment;
     SkipOnFailure([&] { bookmark.date = BookmarkDateText(ThePlatform().clock->Now()); });
     bookmark.title = *shown.title;
-    bookmark.location = LocationText(*shown.section, scrollTop);
+    bookmark.location = LocationText(*shown.section, top ? std::optional<int>(top->offset) : std::nullopt);
+    bookmark.passage = top ? top->passage : std::nullopt;
 
     SkipOnFailure([&] { model_->Add(bookmark); });
     txtComment_->clear();
@@ -222,11 +224,12 @@ void frmBookMarks::cmdGo2Bookmark_Click()
     if (opening_) {
         return;
     }
-    const std::string location =
-        ShownCell(Bookmarks(), GridBookmarks_->SelectionStart(), kLocationColumn); // "" on the blank row
-    std::optional<std::string> address;
-    SkipOnFailure([&] { address = BookmarkAddress(reader_.Config().URLParam(), location); });
-    if (!address) {
+    const int row = GridBookmarks_->SelectionStart();
+    std::optional<BookPlace> place;
+    if (IsBookmarkRow(Bookmarks(), row)) { // the blank row opens nothing
+        SkipOnFailure([&] { place = BookmarkPlace(Bookmarks()[static_cast<std::size_t>(row)]); });
+    }
+    if (!place) {
         ShowStop(this, kChooseValidBookmarkMessage);
         return;
     }
@@ -237,7 +240,7 @@ void frmBookMarks::cmdGo2Bookmark_Click()
         return;
     }
     opening_ = false;
-    SkipOnFailure([&] { reader_.NavigateTo(*address); });
+    SkipOnFailure([&] { reader_.ShowPlace(*place); });
     close();
 }
 

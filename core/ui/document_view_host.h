@@ -1,6 +1,9 @@
 #pragma once
 #include <QUrl>
 #include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/document_view.h"
 
@@ -15,14 +18,23 @@ public:
     virtual double ZoomFactor() const = 0;
     // Opens the find bar under the page, with its text chosen for typing over.
     virtual void OpenFindBar() = 0;
-    // One step through the pages shown in this session, each at the offset it had.
+    // One step through the pages shown in this session, each at the passage it had.
     virtual void GoBack() = 0;
     virtual void GoForward() = 0;
+    // Whether the page shown is the first one of this session's history (the page shown at start).
+    virtual bool AtFirstEntry() const = 0;
+    // TopOfView without waiting: done gets the answer when the page gives it (never after the view is gone).
+    virtual void ReadTopOfView(std::function<void(std::optional<ViewTop>)> done) = 0;
+    // The word a hit followed from the results page shows marked: for each of its characters, the characters
+    // (UTF-8) that the search took for it. Empty: nothing is marked.
+    virtual void SetHitMark(const std::vector<std::string>& characters) = 0;
 
 Q_SIGNALS:
     // The address of the shown page changed: a navigation asked of the view, or one of the page's own (a
     // link followed, a step back or forward in its history).
     void shownUrlChanged(const QUrl& url);
+    // The user scrolled the page (or the page scrolled itself); sent often while it moves.
+    void scrolled();
     // The user asked for one zoom step in the page itself (Ctrl+wheel): +1 larger, -1 smaller.
     void zoomStepAsked(int direction);
 };

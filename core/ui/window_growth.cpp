@@ -4,15 +4,16 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
+
+#include "core/ui/reader_settings.h"
 
 namespace {
 
 class WindowGrowth final : public QObject {
 public:
-    WindowGrowth(QWidget* window, QSize designed, QString settingsKey, std::vector<GrowingPart> parts)
-        : QObject(window), window_(window), designed_(designed), key_(std::move(settingsKey)), parts_(std::move(parts))
+    WindowGrowth(QWidget* window, QSize designed, Setting setting, std::vector<GrowingPart> parts)
+        : QObject(window), window_(window), designed_(designed), setting_(setting), parts_(std::move(parts))
     {
         for (const GrowingPart& part : parts_) {
             designedRects_.push_back(part.widget->geometry());
@@ -25,7 +26,7 @@ protected:
         if (watched == window_ && event->type() == QEvent::Resize) {
             follow();
         } else if (watched == window_ && event->type() == QEvent::Hide) {
-            QSettings().setValue(key_, window_->size());
+            ReaderSettings().SetWindowSizeOf(setting_, window_->size());
         }
         return QObject::eventFilter(watched, event);
     }
@@ -47,22 +48,22 @@ private:
 
     QWidget* window_;
     QSize designed_;
-    QString key_;
+    Setting setting_;
     std::vector<GrowingPart> parts_;
     std::vector<QRect> designedRects_;
 };
 
 } // namespace
 
-void LetWindowGrow(QWidget* window, QSize designed, const QString& settingsKey, std::vector<GrowingPart> parts)
+void LetWindowGrow(QWidget* window, QSize designed, Setting setting, std::vector<GrowingPart> parts)
 {
     window->setMinimumSize(designed);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QSize size = QSettings().value(settingsKey).toSize();
+    QSize size = ReaderSettings().WindowSizeOf(setting).value_or(QSize());
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr && size.isValid()) {
         size = size.boundedTo(screen->availableGeometry().size());
     }
-    window->installEventFilter(new WindowGrowth(window, designed, settingsKey, std::move(parts)));
+    window->installEventFilter(new WindowGrowth(window, designed, setting, std::move(parts)));
     // A missing or damaged value gives the designed size.
     window->resize(size.isValid() ? size.expandedTo(designed) : designed);
 }

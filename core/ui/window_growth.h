@@ -1,7 +1,11 @@
 #pragma once
 #include <QSize>
 #include <QString>
+
+#include "core/settings_table.h"
 #include <vector>
+
+#include "core/settings_table.h"
 
 class QWidget;
 
@@ -14,6 +18,6 @@ struct GrowingPart {
 };
 
 // Lets a window designed at a fixed size grow: it opens at the size it had last (remembered in the user's
-// settings under settingsKey), never smaller than designed, and its parts take the new room. Call once the
+// settings under setting), never smaller than designed, and its parts take the new room. Call once the
 // parts are at their designed places.
-void LetWindowGrow(QWidget* window, QSize designed, const QString& settingsKey, std::vector<GrowingPart> parts);
+void LetWindowGrow(QWidget* window, QSize designed, Setting setting, std::vector<GrowingPart> parts);

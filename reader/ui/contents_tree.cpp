@@ -46,6 +46,22 @@ QTreeWidgetItem* ContentsTree::SelectedItem() const
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
+void ContentsTree::FollowNode(QTreeWidgetItem* node)
+{
+    if (node == SelectedItem() && (node == nullptr || node == currentItem())) {
+        return;
+    }
+    if (node == nullptr) {
+        clearSelection();
+        return;
+    }
+    for (QTreeWidgetItem* parent = node->parent(); parent != nullptr; parent = parent->parent()) {
+        parent->setExpanded(true);
+    }
+    setCurrentItem(node, 0, QItemSelectionModel::ClearAndSelect);
+    scrollToItem(node);
+}
+
 void ContentsTree::keyPressEvent(QKeyEvent* event)
 {
     QTreeWidgetItem* before = currentItem();

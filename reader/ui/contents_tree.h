@@ -21,6 +21,10 @@ public:
     // The selected node, or nullptr: none is selected until the user chooses one.
     QTreeWidgetItem* SelectedItem() const;
 
+    // Selects the node of the page shown (its parent opened, the node scrolled into sight), or none with
+    // nullptr. This chooses nothing: no nodeClicked, so the page is not loaded again.
+    void FollowNode(QTreeWidgetItem* node);
+
 Q_SIGNALS:
     void nodeClicked(QTreeWidgetItem* node);
 

@@ -2,15 +2,16 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QScreen>
-#include <QSettings>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 
-#include "core/book_address.h"
+#include "core/book_place.h"
 #include "core/skip_on_failure.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
@@ -22,6 +23,7 @@
 #include "reader/ui/reader_status_bar.h"
 #include "reader/ui/web_document_view.h"
 #include "resources/resource_names.h"
+#include "search/search_keyword.h"
 
 namespace {
 
@@ -29,6 +31,9 @@ namespace {
 constexpr int kToolbarHeight = 450;
 constexpr int kStatusHeight = 495;
 constexpr int kClientWidth = 10980, kClientHeight = 7560;
+// The place read is kept this long after the page starts to scroll: a killed program loses less than a second
+// of reading, and a long scroll writes the settings a few times, not once per step.
+constexpr int kKeepPlaceDelayMs = 500;
 
 } // namespace
 
@@ -74,6 +79,15 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
 
     connect(tvContents_, &ContentsTree::nodeClicked, this, &frmMain::tvContents_NodeClick);
     connect(ie_, &DocumentViewHost::shownUrlChanged, this, &frmMain::NoteShownUrl);
+    keepTimer_ = new QTimer(this);
+    keepTimer_->setSingleShot(true);
+    keepTimer_->setInterval(kKeepPlaceDelayMs);
+    connect(keepTimer_, &QTimer::timeout, this, &frmMain::keepPlaceRead);
+    connect(ie_, &DocumentViewHost::scrolled, this, [this] {
+        if (!keepTimer_->isActive()) {
+            keepTimer_->start();
+        }
+    });
     connect(ie_, &DocumentViewHost::zoomStepAsked, this,
             [this](int direction) { RunCommand(direction > 0 ? Command::ZoomIn : Command::ZoomOut); });
     client_->installEventFilter(this);
@@ -89,7 +103,10 @@ void frmMain::Form_Load()
             titles = SplitChapterTitles(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         }
     });
-    SkipOnFailure([&] { NavigateTo(SectionAddress(Config().URLParam(), 0)); });
+    SkipOnFailure([&] {
+        ShowPlace(BookPlace{0, std::nullopt, std::nullopt});
+        startPage_ = true;
+    });
     SkipOnFailure([&] { StatusBar1_->SetTitle(QStringLiteral("The Vivode Raruvazudu")); });
 
     QHash<QString, QTreeWidgetItem*> byKey;
@@ -113,35 +130,84 @@ void frmMain::tvContents_NodeClick(QTreeWidgetItem* node)
 {
     int section = 0;
     SkipOnFailure([&] { section = SectionOfNode(ContentsTree::Index(node)); });
-    SkipOnFailure([&] { NavigateTo(SectionAddress(Config().URLParam(), section)); });
+    SkipOnFailure([&] { ShowPlace(BookPlace{section, std::nullopt, std::nullopt}); });
     SkipOnFailure([&] { StatusBar1_->SetTitle(node->text(0)); });
 }
 
-void frmMain::NavigateTo(const std::string& address)
+void frmMain::ShowPlace(const BookPlace& place)
 {
     // Known at once, before the view has begun to load: an Add right after Go to records the bookmark's page.
-    const AddressParts parts = PartsOfAddress(address);
-    shownFile_ = parts.fileName;
-    shownQuery_ = parts.query;
-    noteSectionRead();
-    ie_->Navigate(address);
+    shown_ = AddressedPage{AddressedPage::Kind::Book, place};
+    startPage_ = false;
+    ie_->Navigate(PlaceAddress(Config().URLParam(), place), place.passage);
+    followShownPage();
+}
+
+void frmMain::ShowResults(const std::optional<std::string>& keyword)
+{
+    markHitsOf(keyword);
+    shown_ = AddressedPage{AddressedPage::Kind::Results, std::nullopt};
+    startPage_ = false;
+    ie_->Navigate(Config().URLSearch());
+    followShownPage();
+}
+
+void frmMain::markHitsOf(const std::optional<std::string>& keyword)
+{
+    // The searched word comes from the search itself; a results page shown again takes the keyword kept with it,
+    // unless the page on disk has changed since.
+    const QFileInfo page(ToQt(Config().URLSearch()));
+    const qint64 pageTime = page.lastModified().toMSecsSinceEpoch();
+    std::optional<std::string> word = keyword;
+    if (keyword) {
+        settings_.SetLastSearch(LastSearch{*keyword, page.size(), pageTime});
+    } else if (const std::optional<LastSearch> last = settings_.LastSearch();
+               last && last->pageSize == page.size() && last->pageTime == pageTime) {
+        word = last->keyword;
+    }
+    ie_->SetHitMark(word ? MarkedCharacters(MakeSearchKeyword(*word)) : std::vector<std::string>());
 }
 
 void frmMain::NoteShownUrl(const QUrl& url)
 {
-    shownFile_ = FromQt(url.fileName());
-    shownQuery_ = FromQt(url.query(QUrl::FullyDecoded));
-    noteSectionRead();
+    const AddressedPage page = PageOfAddress(Config(), FromQt(url.fileName()), FromQt(url.query(QUrl::FullyDecoded)),
+                                             FromQt(url.fragment(QUrl::FullyDecoded)));
+    const bool askedByReader = page.kind == shown_.kind && page.place && shown_.place &&
+                               page.place->section == shown_.place->section && !page.place->passage;
+    // The view's report of a place the reader asked for carries less than the place (its passage): what the
+    // reader asked stays.
+    if (!askedByReader) {
+        shown_ = page;
+    }
+    startPage_ = ie_->AtFirstEntry();
+    followShownPage();
+}
+
+void frmMain::followShownPage()
+{
+    QTreeWidgetItem* node = nullptr;
+    if (const std::optional<int> index = NodeFollowingPage(shown_, startPage_, contents_)) {
+        node = tvContents_->NodeOfIndex(*index);
+    }
+    SkipOnFailure([&] { tvContents_->FollowNode(node); });
+    SkipOnFailure([&] { StatusBar1_->SetTitle(node != nullptr ? node->text(0) : ToQt(kBookTitle)); });
+    const std::optional<BookPlace> place = PlaceReadOf(shown_, contents_);
+    if (place && (!lastRead_ || lastRead_->section != place->section || place->offset || place->passage)) {
+        lastRead_ = *place;
+        if (WorthKeeping(*place, startPage_)) {
+            SkipOnFailure([&] { keepPlace(*place); });
+        }
+    }
 }
 
 PageShown frmMain::Shown() const
 {
-    return ShownPageOf(shownFile_, shownQuery_, contents_, Config());
+    return ShownPageOf(shown_, contents_);
 }
 
-std::optional<int> frmMain::ScrollTop()
+std::optional<ViewTop> frmMain::TopOfView()
 {
-    return ie_->ScrollTop();
+    return ie_->TopOfView();
 }
 
 void frmMain::dockBars()
@@ -196,7 +262,7 @@ void frmMain::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
-        if (!restoreGeometry(QSettings().value(QStringLiteral("reader/geometry")).toByteArray())) {
+        if (!restoreGeometry(settings_.ReaderGeometry())) {
             placeOnScreen();
         }
     }

@@ -8,7 +8,7 @@
 #include "core/reader_link.h"
 #include "reader/commands.h"
 #include "reader/contents_table.h"
-#include "reader/reading_comforts.h"
+#include "core/ui/reader_settings.h"
 
 class ContentsTree;
 class DocumentViewHost;
@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class QToolBar;
 class QTreeWidgetItem;
+class QTimer;
 class QUrl;
 class ReaderStatusBar;
 
@@ -48,9 +49,10 @@ public:
     void RunCommand(Command command);
 
     // ReaderLink: what the search and bookmark windows do with the reader.
-    void NavigateTo(const std::string& address) override;
+    void ShowPlace(const BookPlace& place) override;
+    void ShowResults(const std::optional<std::string>& keyword) override;
     PageShown Shown() const override;
-    std::optional<int> ScrollTop() override;
+    std::optional<ViewTop> TopOfView() override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -68,18 +70,22 @@ private:
     void dockBars();
     void placeOnScreen();
 
-    void PrintCurrentPage();
-    void PrintPreview();
+    void PrintCurrentPage(bool preview);
     void Feedback();
     void Zoom(int percent);
     void ContinueReading();
     // Keeps the place read and the window's size and position for the next start.
     void RememberReading();
     void restoreReading();
-    void noteSectionRead();
+    // Keeps the place at the top of the view as the one read last, without waiting for the page.
+    void keepPlaceRead();
+    void keepPlace(const BookPlace& place);
     void Exit();
     void showOwnedWindow(QPointer<QWidget>& window, const std::function<QWidget*()>& load);
+    // The view shows another page: the tree, the title panel and the place read follow it.
     void NoteShownUrl(const QUrl& url);
+    void followShownPage();
+    void markHitsOf(const std::optional<std::string>& keyword);
 
     QWidget* client_ = nullptr;
     QToolBar* Toolbar1_ = nullptr;
@@ -88,13 +94,15 @@ private:
     ReaderStatusBar* StatusBar1_ = nullptr;
     const Configuration config_;         // from the program's facts when the window is made
     std::vector<ContentsNode> contents_; // the tree as built: titles of the sections shown
-    std::string shownFile_;              // file name and query of the page the view shows
-    std::string shownQuery_;
+    AddressedPage shown_;                // what the view shows
+    bool startPage_ = true;              // the page shown is the one shown at start
     QPointer<QWidget> search_;
     QPointer<QWidget> bookmarks_;
     QPointer<QWidget> about_;
+    ReaderSettings settings_;
     int zoomPercent_ = 100;
-    std::optional<ReadingPlace> lastRead_; // the book's section shown last, kept when a results page follows
+    std::optional<BookPlace> lastRead_; // the book's section shown last, kept when a results page follows
+    QTimer* keepTimer_ = nullptr;       // groups the writes of the place read while the page scrolls
     bool placed_ = false;
     bool exiting_ = false;
 };

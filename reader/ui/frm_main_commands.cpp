@@ -15,10 +15,9 @@
 #include "core/twips.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
-#include "reader/reading_comforts.h"
+#include "core/settings_table.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
-#include "reader/ui/web_document_view.h"
 #include "resources/resource_names.h"
 #include "screens/frm_about.h"
 #include "search/ui/frm_search.h"
@@ -100,10 +99,10 @@ void frmMain::RunCommand(Command command)
 {
     switch (command) {
     case Command::Print:
-        SkipOnFailure([&] { PrintCurrentPage(); });
+        SkipOnFailure([&] { PrintCurrentPage(false); });
         break;
     case Command::PrintPreview:
-        SkipOnFailure([&] { PrintPreview(); });
+        SkipOnFailure([&] { PrintCurrentPage(true); });
         break;
     case Command::Exit:
         Exit();
@@ -159,7 +158,7 @@ void frmMain::showOwnedWindow(QPointer<QWidget>& window, const std::function<QWi
     window->activateWindow();
 }
 
-void frmMain::PrintCurrentPage()
+void frmMain::PrintCurrentPage(bool preview)
 {
     std::optional<std::string> location;
     SkipOnFailure([&] { location = ie_->LocationURL(); });
@@ -167,21 +166,12 @@ void frmMain::PrintCurrentPage()
     if (QTreeWidgetItem* selected = tvContents_->SelectedItem()) {
         selectedIndex = ContentsTree::Index(selected);
     }
-    if (const auto address = PrintAddress(location, selectedIndex, Shown().section, Config())) {
-        NavigateTo(*address);
-    }
-}
-
-void frmMain::PrintPreview()
-{
-    // The same request as Print: the page still asks to print itself, and is answered with the preview.
-    auto* view = qobject_cast<WebDocumentView*>(ie_);
-    if (view != nullptr) {
-        view->setPreviewNextPrint(true);
-    }
-    PrintCurrentPage();
-    if (view != nullptr) {
-        view->setPreviewNextPrint(false); // nothing asked to print: the next Print shows its dialog
+    // The request goes to the view as a print, never as a page to show: the reader's idea of the page shown
+    // does not change.
+    if (std::optional<PrintRequest> request =
+            PrintChoice(location, selectedIndex, Shown().section, Config().VivodeFileName())) {
+        request->preview = preview;
+        ie_->PrintPage(PrintAddress(Config(), *request), preview);
     }
 }
 

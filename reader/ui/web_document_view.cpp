@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QPointer>
 #include <QUrl>
+#include <QWebEngineHistory>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -17,92 +19,48 @@
 #include <QWebEngineView>
 #include <QWheelEvent>
 #include <memory>
-#include <utility>
 
 #include "core/document_view.h"
 #include "core/ui/qt_text.h"
-#include "reader/commands.h"
-#include "reader/reading_comforts.h"
 #include "reader/ui/find_bar.h"
 #include "reader/ui/local_only_page.h"
 #include "reader/ui/page_context_menu.h"
 #include "reader/ui/page_printer.h"
+#include "reader/ui/page_scripts.h"
 
 namespace {
 
-// How long ScrollTop waits for the page's answer before giving up.
-constexpr int kScrollTopWaitMs = 2000;
+// How long TopOfView waits for the page's answer before giving up.
+constexpr int kTopOfViewWaitMs = 2000;
 
-// Reads the offset from the page itself: the engine's own scroll position lags behind the page.
-const QString kScrollTopScript =
-    QStringLiteral("(function(){var y=window.scrollY||document.documentElement.scrollTop||"
-                   "(document.body?document.body.scrollTop:0)||0;return Math.round(y);})()");
-
-// The searched word in a results page's summary, or null on any other page.
-const QString kSummaryScript =
-    QStringLiteral("(function(){var s=document.querySelector('p.summary');return s?s.textContent:null;})()");
-
-// Marks the first match of the searched word (%2, JSON) in the line of the anchor (%1, JSON) a result
-// link leads to. The page does not scroll: the view stays at the hit's line. True when a match was marked.
-const QString kMarkHitScript = QStringLiteral(R"JS((function(name, word){
-  var anchor = document.getElementsByName(name)[0];
-  if (!anchor || !word) { return false; }
-  var line = anchor;
-  while (line.parentElement && window.getComputedStyle(line).display === 'inline') { line = line.parentElement; }
-  var wanted = word.toLowerCase();
-  var walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
-  var started = false;
-  for (var node = walker.nextNode(); node; node = walker.nextNode()) {
-    if (!started && !(anchor.compareDocumentPosition(node) & Node.DOCUMENT_POSITION_FOLLOWING) && !anchor.contains(node)) { continue; }
-    started = true;
-    var at = node.data.toLowerCase().indexOf(wanted);
-    if (at < 0) { continue; }
-    var hit = node.splitText(at);
-    hit.splitText(word.length);
-    var mark = document.createElement('mark');
-    mark.id = 'vivodeHit';
-    hit.parentNode.replaceChild(mark, hit);
-    mark.appendChild(hit);
-    return true;
-  }
-  return false;
-})(%1, %2))JS");
-
-// Keeps each page's scroll offset in its history entry, and puts it back when Back or Forward returns to the
-// entry, once the page has done its own scrolling (a bookmark's offset, a result's anchor).
-const QString kKeepOffsetScript = QStringLiteral(R"JS((function(){
-  if (window.history.scrollRestoration) { window.history.scrollRestoration = 'manual'; }
-  var state = window.history.state;
-  var kept = state && typeof state.vivodeScroll === 'number' ? state.vivodeScroll : null;
-  function keep() {
-    try { window.history.replaceState({vivodeScroll: Math.round(window.scrollY)}, ''); } catch (e) { }
-  }
-  var timer = null;
-  window.addEventListener('scroll', function () { clearTimeout(timer); timer = setTimeout(keep, 50); });
-  window.addEventListener('pagehide', keep);
-  if (kept === null) { return; }
-  var tries = 0;
-  (function restore() {
-    if (window.vivodeReady === true || ++tries > 100) { window.scrollTo(0, kept); return; }
-    setTimeout(restore, 30);
-  })();
-})())JS");
-
-// A JavaScript string literal of the text.
-QString JsString(const QString& text)
+// The page's answer to TopOfViewScript, or nullopt when it gave none.
+std::optional<ViewTop> ViewTopOf(const QVariant& value)
 {
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"')) {
-            quoted += QLatin1Char('\\');
-            quoted += c;
-        } else if (c.unicode() < 0x20 || c == QChar(0x2028) || c == QChar(0x2029)) {
-            quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        } else {
-            quoted += c;
-        }
+    const QVariantMap answer = value.toMap();
+    bool isNumber = false;
+    const int offset = answer.value(QStringLiteral("offset")).toInt(&isNumber);
+    if (!isNumber) {
+        return std::nullopt;
     }
-    return quoted + QLatin1Char('"');
+    ViewTop top{offset, std::nullopt};
+    const QString anchor = answer.value(QStringLiteral("anchor")).toString();
+    if (!anchor.isEmpty()) {
+        top.passage = Passage{FromQt(anchor), std::max(0, answer.value(QStringLiteral("chars")).toInt())};
+    }
+    return top;
+}
+
+QUrl UrlOf(const std::string& address)
+{
+    const AddressParts parts = SplitAddress(address);
+    QUrl url = QUrl::fromLocalFile(ToQt(parts.path));
+    if (parts.hasQuery) {
+        url.setQuery(ToQt(parts.query));
+    }
+    if (parts.hasFragment) {
+        url.setFragment(ToQt(parts.fragment));
+    }
+    return url;
 }
 
 // The engine's code for a load that was replaced by a later one: not a failure of the page.
@@ -133,8 +91,8 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     view_->setPage(new LocalOnlyPage(LocalOnlyPage::MakeLocalProfile(this), view_));
     findBar_ = new FindBar(view_->page(), this);
     QWebEngineScript keepOffset;
-    keepOffset.setName(QStringLiteral("keepOffset"));
-    keepOffset.setSourceCode(kKeepOffsetScript);
+    keepOffset.setName(QStringLiteral("keepPlace"));
+    keepOffset.setSourceCode(kPlaceFunctions + kKeepPlaceScript);
     keepOffset.setInjectionPoint(QWebEngineScript::DocumentReady);
     keepOffset.setWorldId(QWebEngineScript::MainWorld);
     view_->page()->scripts().insert(keepOffset);
@@ -148,6 +106,7 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     view_->installEventFilter(this);
     setFocusProxy(view_);
     connect(view_, &QWebEngineView::urlChanged, this, &DocumentViewHost::shownUrlChanged);
+    connect(view_->page(), &QWebEnginePage::scrollPositionChanged, this, &DocumentViewHost::scrolled);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowPageContextMenu(view_, at); });
@@ -188,21 +147,19 @@ bool WebDocumentView::eventFilter(QObject* watched, QEvent* event)
     return DocumentViewHost::eventFilter(watched, event);
 }
 
-void WebDocumentView::Navigate(const std::string& address)
+void WebDocumentView::Navigate(const std::string& address, const std::optional<Passage>& passage)
 {
-    const SplitAddressResult parts = SplitAddress(address);
-    QUrl url = QUrl::fromLocalFile(ToQt(parts.path));
-    if (parts.hasQuery) {
-        url.setQuery(ToQt(parts.query));
-    }
-    if (parts.hasQuery && AsksToPrint(parts.query)) {
-        const bool preview = std::exchange(previewNextPrint_, false);
-        printer_->load(url, preview ? PagePrinter::Answer::Preview : PagePrinter::Answer::Dialog);
-        return;
-    }
+    const QUrl url = UrlOf(address);
+    passage_ = passage;
+    passageUrl_ = url;
     if (!showProblemInstead(url)) {
         view_->setUrl(url);
     }
+}
+
+void WebDocumentView::PrintPage(const std::string& printAddress, bool preview)
+{
+    printer_->load(UrlOf(printAddress), preview ? PagePrinter::Answer::Preview : PagePrinter::Answer::Dialog);
 }
 
 bool WebDocumentView::showProblemInstead(const QUrl& url)
@@ -231,29 +188,49 @@ std::string WebDocumentView::LocationURL()
     return FromQt(view_->url().toString());
 }
 
-std::optional<int> WebDocumentView::ScrollTop()
+std::optional<ViewTop> WebDocumentView::TopOfView()
 {
     // The answer may come after we stopped waiting: the callback keeps its own state alive.
     struct Answer {
-        std::optional<int> offset;
+        std::optional<ViewTop> top;
         bool arrived = false;
         QEventLoop wait;
     };
     auto answer = std::make_shared<Answer>();
-    view_->page()->runJavaScript(kScrollTopScript, [answer](const QVariant& value) {
-        bool isNumber = false;
-        const int y = value.toInt(&isNumber);
-        if (isNumber) {
-            answer->offset = y;
-        }
+    view_->page()->runJavaScript(TopOfViewScript(), [answer](const QVariant& value) {
+        answer->top = ViewTopOf(value);
         answer->arrived = true;
         answer->wait.quit();
     });
     if (!answer->arrived) {
-        QTimer::singleShot(kScrollTopWaitMs, &answer->wait, &QEventLoop::quit);
+        QTimer::singleShot(kTopOfViewWaitMs, &answer->wait, &QEventLoop::quit);
         answer->wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    return answer->offset;
+    return answer->top;
+}
+
+void WebDocumentView::ReadTopOfView(std::function<void(std::optional<ViewTop>)> done)
+{
+    // A page destroyed before it answers still runs the callback: it must not reach a view that is gone.
+    const QPointer<WebDocumentView> alive(this);
+    view_->page()->runJavaScript(TopOfViewScript(), [alive, done = std::move(done)](const QVariant& value) {
+        if (alive) {
+            done(ViewTopOf(value));
+        }
+    });
+}
+
+bool WebDocumentView::AtFirstEntry() const
+{
+    return view_->history()->currentItemIndex() <= 0;
+}
+
+void WebDocumentView::SetHitMark(const std::vector<std::string>& characters)
+{
+    hitMark_.clear();
+    for (const std::string& each : characters) {
+        hitMark_.push_back(ToQt(each));
+    }
 }
 
 bool WebDocumentView::handlePageInput(QEvent* event)
@@ -309,13 +286,11 @@ void WebDocumentView::noteLoadedPage()
         view_->setZoomFactor(zoom_);
     }
     const QUrl url = view_->url();
-    view_->page()->runJavaScript(kSummaryScript, [this, url](const QVariant& summary) {
-        if (summary.typeId() == QMetaType::QString && view_->url() == url) {
-            searchedWord_ = ToQt(KeywordOfSummary(FromQt(summary.toString())));
-        }
-    });
-    if (url.hasFragment() && !searchedWord_.isEmpty()) {
-        view_->page()->runJavaScript(
-            kMarkHitScript.arg(JsString(url.fragment(QUrl::FullyDecoded)), JsString(searchedWord_)));
+    if (passage_ && url.adjusted(QUrl::RemoveFragment) == passageUrl_.adjusted(QUrl::RemoveFragment)) {
+        view_->page()->runJavaScript(ShowPassageScript(ToQt(passage_->anchor), passage_->charsIn));
+    }
+    passage_.reset();
+    if (url.hasFragment() && !hitMark_.empty()) {
+        view_->page()->runJavaScript(MarkHitScript(url.fragment(QUrl::FullyDecoded), hitMark_));
     }
 }

@@ -93,7 +93,7 @@ void frmSearch::chkPastResults_Click()
     SkipOnFailure([&] {
         // Before the first search there is no results page: the book stays on screen.
         if (chkPastResults_->isChecked() && QFileInfo::exists(ToQt(reader_.Config().URLSearch()))) {
-            reader_.NavigateTo(reader_.Config().URLSearch());
+            reader_.ShowResults(std::nullopt);
         }
     });
 }
@@ -118,7 +118,7 @@ void frmSearch::cmdSearch_Click()
         if (!ScanAndWrite(keyword, files)) {
             return; // stopped: this window is closing or gone
         }
-        reader_.NavigateTo(files.URLSearch);
+        reader_.ShowResults(keyword);
         close();
         return;
     } catch (const std::exception& caught) {

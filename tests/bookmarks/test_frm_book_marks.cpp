@@ -52,7 +52,6 @@ struct Fixture {
     }
 
     std::string store() const { return platform.dataFolder() + "bookmarks.grd"; }
-    std::string urlParam() const { return platform.dataFolder() + "VivodeRaruvazudu.htm?section="; }
     Rows rows() const { return BookmarkRows(window->Bookmarks()); }
 
     // The reader shows the section of a contents node, with that node's title.
@@ -219,7 +218,7 @@ private Q_SLOTS:
         if (shown == -1) {
             fixture.reader.ShowSection(-1, std::nullopt);
         } else if (shown == 100) {
-            fixture.reader.ShowResults();
+            fixture.reader.ShowResultsPage();
         } else if (shown > 0) {
             fixture.show(shown);
         }
@@ -333,29 +332,30 @@ private Q_SLOTS:
         QTest::addColumn<std::string>("location");
         QTest::addColumn<bool>("onBlankRow");
         QTest::addColumn<bool>("doubleClick");
-        QTest::addColumn<std::string>("query"); // "" when refused
-        QTest::newRow("bookmark") << std::string("5;1250") << false << false << std::string("5&bookmark=1250");
-        QTest::newRow("double-click") << std::string("5;1250") << false << true << std::string("5&bookmark=1250");
-        QTest::newRow("ends at its semicolon") << std::string("7;") << false << false << std::string("7&bookmark=");
-        QTest::newRow("two semicolons") << std::string("7;12;3") << false << false << std::string("7&bookmark=12");
-        QTest::newRow("blank row") << std::string("5;1250") << true << false << std::string();
-        QTest::newRow("blank row, double-click") << std::string("5;1250") << true << true << std::string();
-        QTest::newRow("no semicolon") << std::string("71250") << false << false << std::string();
-        QTest::newRow("starts with a semicolon") << std::string(";1250") << false << false << std::string();
-        QTest::newRow("one character") << std::string("7") << false << false << std::string();
-        QTest::newRow("offset unknown") << std::string() << false << false << std::string();
+        QTest::addColumn<QString>("place"); // the place shown, as "section;offset"; "" when refused
+        QTest::newRow("bookmark") << std::string("5;1250") << false << false << QStringLiteral("5;1250");
+        QTest::newRow("double-click") << std::string("5;1250") << false << true << QStringLiteral("5;1250");
+        QTest::newRow("no offset: the top") << std::string("7;") << false << false << QStringLiteral("7;");
+        QTest::newRow("two semicolons") << std::string("7;12;3") << false << false << QStringLiteral("7;12");
+        QTest::newRow("an offset that is no number: the top")
+            << std::string("7;1x") << false << false << QStringLiteral("7;");
+        QTest::newRow("blank row") << std::string("5;1250") << true << false << QString();
+        QTest::newRow("blank row, double-click") << std::string("5;1250") << true << true << QString();
+        QTest::newRow("no semicolon") << std::string("71250") << false << false << QString();
+        QTest::newRow("starts with a semicolon") << std::string(";1250") << false << false << QString();
+        QTest::newRow("a section that is no number") << std::string("x;1250") << false << false << QString();
+        QTest::newRow("one character") << std::string("7") << false << false << QString();
+        QTest::newRow("offset unknown") << std::string() << false << false << QString();
     }
     void goTo()
     {
         QFETCH(std::string, location);
         QFETCH(bool, onBlankRow);
         QFETCH(bool, doubleClick);
-        QFETCH(std::string, query);
+        QFETCH(QString, place);
         Fixture fixture({BookmarkWith("note", location)});
         int yieldsBeforeNavigating = -1;
-        fixture.reader.onNavigate = [&](const std::string&) {
-            yieldsBeforeNavigating = fixture.platform.yielder.count;
-        };
+        fixture.reader.onShow = [&] { yieldsBeforeNavigating = fixture.platform.yielder.count; };
         const int row = onBlankRow ? 2 : 1;
         if (doubleClick) {
             QTest::mouseDClick(fixture.window->GridBookmarks()->viewport(), Qt::LeftButton, {}, fixture.rowCentre(row));
@@ -364,18 +364,51 @@ private Q_SLOTS:
             QTest::mouseClick(fixture.window->cmdGo2Bookmark(), Qt::LeftButton);
         }
 
-        if (query.empty()) {
+        if (place.isEmpty()) {
             QCOMPARE(fixture.platform.messages.shown.size(), std::size_t(1));
             QCOMPARE(fixture.platform.messages.shown[0].text, std::string(kChooseValidBookmarkMessage));
             QCOMPARE(fixture.platform.messages.shown[0].icon, MessageIcon::Critical);
-            QVERIFY(fixture.reader.navigations.empty());
+            QVERIFY(fixture.reader.places.empty());
             QVERIFY(fixture.window && fixture.window->isVisible());
         } else {
             QVERIFY(fixture.platform.messages.shown.empty());
-            QCOMPARE(fixture.reader.navigations, std::vector<std::string>{fixture.urlParam() + query});
+            QCOMPARE(fixture.reader.places.size(), std::size_t(1));
+            const BookPlace& shown = fixture.reader.places[0];
+            QCOMPARE(QString::fromStdString(LocationText(shown.section, shown.offset)), place);
             QCOMPARE(yieldsBeforeNavigating, 1);
             QTRY_VERIFY(!fixture.window); // closed and unloaded
         }
+    }
+
+    // A bookmark made on a passage opens at that passage, after the window was closed and the store read again;
+    // a row edited since (another location) opens at its offset.
+    void aBookmarkKeepsItsPassage()
+    {
+        Fixture fixture({BookmarkWith("old", "5;40")});
+        fixture.show(6);
+        fixture.reader.scrollTop = 1250;
+        fixture.reader.passageAtTop = Passage{"c5p12", 40};
+        fixture.window->txtComment()->setText(QStringLiteral("new"));
+        QTest::mouseClick(fixture.window->cmdBookmarkAdd(), Qt::LeftButton);
+        QVERIFY(fixture.platform.messages.shown.empty());
+        fixture.window->close();
+        QTRY_VERIFY(!fixture.window);
+
+        fixture.open();
+        fixture.clickRow(2);
+        QTest::mouseClick(fixture.window->cmdGo2Bookmark(), Qt::LeftButton);
+        QCOMPARE(fixture.reader.places.size(), std::size_t(1));
+        QCOMPARE(fixture.reader.places[0], (BookPlace{5, 1250, Passage{"c5p12", 40}}));
+        QTRY_VERIFY(!fixture.window);
+
+        // The store edited by hand: the row's location is not the one the passage was kept with.
+        std::string store = ReadBytes(fixture.store());
+        store.replace(store.find("5;1250"), 6, "5;1300");
+        WriteBytes(fixture.store(), store);
+        fixture.open();
+        fixture.clickRow(2);
+        QTest::mouseClick(fixture.window->cmdGo2Bookmark(), Qt::LeftButton);
+        QCOMPARE(fixture.reader.places.back(), (BookPlace{5, 1300, std::nullopt}));
     }
 
     // Enter in the list opens the chosen bookmark, as Go to does; it adds nothing.
@@ -387,7 +420,7 @@ private Q_SLOTS:
         fixture.clickRow(2);
         QVERIFY(fixture.window->GridBookmarks()->hasFocus());
         QTest::keyClick(fixture.window->GridBookmarks(), Qt::Key_Return);
-        QCOMPARE(fixture.reader.navigations, std::vector<std::string>{fixture.urlParam() + "2&bookmark=20"});
+        QCOMPARE(fixture.reader.places, (std::vector<BookPlace>{BookPlace{2, 20, std::nullopt}}));
         QVERIFY(fixture.platform.messages.shown.empty());
         QTRY_VERIFY(!fixture.window);
         QCOMPARE(ReadBytes(fixture.store()), FormatStore(ListOf(stored)));
@@ -488,8 +521,7 @@ private Q_SLOTS:
         fixture.dragRows(from, to);
         QCOMPARE(fixture.window->GridBookmarks()->selectionModel()->selectedRows().size(), 3);
         QTest::mouseClick(fixture.window->cmdGo2Bookmark(), Qt::LeftButton);
-        QCOMPARE(fixture.reader.navigations, std::vector<std::string>{fixture.urlParam() + std::to_string(from) +
-                                                                      "&bookmark=" + std::to_string(from * 10)});
+        QCOMPARE(fixture.reader.places, (std::vector<BookPlace>{BookPlace{from, from * 10, std::nullopt}}));
         QTRY_VERIFY(!fixture.window);
 
         fixture.open();

@@ -40,30 +40,10 @@ private Q_SLOTS:
         const Configuration config("/opt/v", 1, 0);
         const std::optional<std::string> where =
             location == QStringLiteral("<unreadable>") ? std::nullopt : std::optional(location.toStdString());
-        const auto address = PrintAddress(where, selectedIndex ? std::optional(selectedIndex) : std::nullopt,
-                                          shownSection != -1000 ? std::optional(shownSection) : std::nullopt, config);
-        QCOMPARE(QString::fromStdString(address.value_or("")), expected);
-    }
-
-    void asksToPrint_data()
-    {
-        QTest::addColumn<QString>("query");
-        QTest::addColumn<bool>("asks");
-        QTest::newRow("chapter") << QStringLiteral("section=5&print=1") << true;
-        QTest::newRow("results") << QStringLiteral("print=1") << true;
-        QTest::newRow("first of several") << QStringLiteral("print=1&section=2") << true;
-        QTest::newRow("section only") << QStringLiteral("section=1") << false;
-        QTest::newRow("bookmark") << QStringLiteral("section=1&bookmark=120") << false;
-        QTest::newRow("other value") << QStringLiteral("section=1&print=10") << false;
-        QTest::newRow("longer name") << QStringLiteral("reprint=1") << false;
-        QTest::newRow("empty") << QString() << false;
-    }
-
-    void asksToPrint()
-    {
-        QFETCH(QString, query);
-        QFETCH(bool, asks);
-        QCOMPARE(AsksToPrint(query.toStdString()), asks);
+        const std::optional<PrintRequest> request =
+            PrintChoice(where, selectedIndex ? std::optional(selectedIndex) : std::nullopt,
+                        shownSection != -1000 ? std::optional(shownSection) : std::nullopt, config.VivodeFileName());
+        QCOMPARE(QString::fromStdString(request ? PrintAddress(config, *request) : std::string()), expected);
     }
 
     // What the view shows, from the address of the page: the reader's own navigations and the view's.
@@ -105,11 +85,51 @@ private Q_SLOTS:
         QFETCH(int, section);
         QFETCH(QString, title);
         const Configuration config("/opt/v", 1, 0);
-        const AddressParts parts = PartsOfAddress(address.toStdString());
-        const PageShown shown = ShownPageOf(parts.fileName, parts.query, BuildContentsTable({"1. First"}), config);
+        const AddressParts parts = SplitAddress(address.toStdString());
+        const std::string fileName = parts.path.substr(parts.path.find_last_of('/') + 1);
+        const PageShown shown = ShownPageOf(PageOfAddress(config, fileName, parts.query, parts.fragment),
+                                            BuildContentsTable({"1. First"}));
         QCOMPARE(int(shown.kind), kind);
         QCOMPARE(shown.section.value_or(-1000), section);
         QCOMPARE(QString::fromStdString(shown.title.value_or("<none>")), title);
+    }
+
+    // The node the tree follows the page with, and whether the place shown is kept as the place read.
+    void followingThePage_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("section"); // -1000: none
+        QTest::addColumn<bool>("startPage");
+        QTest::addColumn<int>("node"); // 0: none chosen
+        QTest::addColumn<bool>("kept");
+        const int book = int(AddressedPage::Kind::Book);
+        QTest::newRow("a chapter") << book << 5 << false << 6 << true;
+        QTest::newRow("the opening at start") << book << 0 << true << 0 << false;
+        QTest::newRow("the opening chosen") << book << 0 << false << 1 << true;
+        QTest::newRow("the last section") << book << 7 << false << 8 << true;
+        QTest::newRow("beyond the contents") << book << 8 << false << 0 << false;
+        QTest::newRow("section -1") << book << -1 << false << 0 << false;
+        QTest::newRow("no section") << book << -1000 << false << 0 << false;
+        QTest::newRow("results") << int(AddressedPage::Kind::Results) << -1000 << false << 0 << false;
+        QTest::newRow("another page") << int(AddressedPage::Kind::Other) << -1000 << false << 0 << false;
+    }
+    void followingThePage()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, section);
+        QFETCH(bool, startPage);
+        const AddressedPage page{AddressedPage::Kind(kind),
+                                 section == -1000 ? std::nullopt : std::optional<BookPlace>(BookPlace{section})};
+        const std::vector<ContentsNode> contents = BuildContentsTable({"1. First"});
+        QTEST(NodeFollowingPage(page, startPage, contents).value_or(0), "node");
+        const std::optional<BookPlace> read = PlaceReadOf(page, contents);
+        QTEST(read && WorthKeeping(*read, startPage), "kept");
+    }
+
+    void theOpeningScrolledAtStartIsKept()
+    {
+        QVERIFY(WorthKeeping(BookPlace{0, 300, std::nullopt}, true));
+        QVERIFY(!WorthKeeping(BookPlace{0, 0, std::nullopt}, true));
     }
 };
 

@@ -69,7 +69,7 @@ struct Searching {
         }
     }
 
-    std::size_t navigations() const { return reader.view ? reader.view->navigations.size() : 0; }
+    std::size_t navigations() const { return reader.view ? reader.view->results.size() : 0; }
 };
 
 } // namespace
@@ -86,8 +86,8 @@ private Q_SLOTS:
         const std::string urlSearch = platform.dataFolder() + "Search.htm";
         WriteBytes(urlSearch, "<p>last results</p>\r\n");
         QPointer<frmSearch> search = new frmSearch(*reader.link, reader.window.get());
-        QCOMPARE(reader.view->navigations.size(), std::size_t{1}); // the load shows the last results at once
-        QCOMPARE(reader.view->navigations.back(), urlSearch);
+        QCOMPARE(reader.view->results.size(), std::size_t{1}); // the load shows the last results at once
+        QCOMPARE(reader.view->results.back(), std::optional<std::string>()); // an earlier search's page
 
         QCOMPARE(search->windowTitle(), QStringLiteral("Search"));
         QCOMPARE(search->parentWidget(), reader.window.get());
@@ -128,10 +128,10 @@ private Q_SLOTS:
 
         // Clearing the box changes nothing in the view; checking it again shows the last results.
         search->chkPastResults()->click();
-        QCOMPARE(reader.view->navigations.size(), std::size_t{1});
+        QCOMPARE(reader.view->results.size(), std::size_t{1});
         search->chkPastResults()->click();
-        QCOMPARE(reader.view->navigations.size(), std::size_t{2});
-        QCOMPARE(reader.view->navigations.back(), urlSearch);
+        QCOMPARE(reader.view->results.size(), std::size_t{2});
+        QCOMPARE(reader.view->results.back(), std::optional<std::string>());
 
         // Closing unloads it: the next one starts from the designer settings.
         search->close();
@@ -144,10 +144,10 @@ private Q_SLOTS:
         Reader reader;
         QPointer<frmSearch> search = new frmSearch(*reader.link, reader.window.get());
         QVERIFY(search->chkPastResults()->isChecked());
-        QVERIFY(reader.view->navigations.empty());
+        QVERIFY(reader.view->results.empty());
         search->chkPastResults()->click();
         search->chkPastResults()->click();
-        QVERIFY(reader.view->navigations.empty());
+        QVERIFY(reader.view->results.empty());
         delete search;
     }
 
@@ -210,7 +210,8 @@ private Q_SLOTS:
         QTRY_VERIFY(s.search.isNull());
         QVERIFY(lockedDuringScan);
         QCOMPARE(s.navigations(), std::size_t{2});
-        QCOMPARE(s.reader.view->navigations.back(), s.urlSearch);
+        // The results are shown with the keyword as typed: a hit followed from them marks it.
+        QCOMPARE(s.reader.view->results.back(), std::optional<std::string>(FromQt(keyword)));
         QVERIFY(s.platform.messages.shown.empty());
         // The keyword reaches the page as the logic writes what was typed.
         const std::string written = ReadBytes(s.urlSearch);
@@ -252,7 +253,7 @@ private Q_SLOTS:
         WriteBytes(path, file);
         s.search->cmdSearch()->click();
         QTRY_VERIFY(s.search.isNull());
-        QCOMPARE(s.reader.view->navigations.back(), s.urlSearch);
+        QVERIFY(s.reader.view->results.back().has_value());
         QVERIFY(ReadBytes(s.urlSearch) != s.earlierPage);
     }
 

@@ -5,24 +5,34 @@
 
 #include "core/reader_link.h"
 
-// The reader window as the side windows see it: records every address it is asked to show, and answers
-// what it shows and its scroll offset from what the test sets.
+// The reader window as the side windows see it: records every place and results page it is asked to show,
+// and answers what it shows and the top of its view from what the test sets.
 class FakeReaderLink final : public ReaderLink {
 public:
-    void NavigateTo(const std::string& address) override
+    void ShowPlace(const BookPlace& place) override
     {
-        if (onNavigate) {
-            onNavigate(address);
+        if (onShow) {
+            onShow();
         }
-        navigations.push_back(address);
+        places.push_back(place);
+    }
+    void ShowResults(const std::optional<std::string>& keyword) override
+    {
+        if (onShow) {
+            onShow();
+        }
+        results.push_back(keyword);
     }
     PageShown Shown() const override { return shown; }
-    std::optional<int> ScrollTop() override
+    std::optional<ViewTop> TopOfView() override
     {
         if (duringScrollTop) {
             duringScrollTop();
         }
-        return scrollTop;
+        if (!scrollTop) {
+            return std::nullopt;
+        }
+        return ViewTop{*scrollTop, passageAtTop};
     }
 
     // The view shows a section of the book; title is its title in the contents (nullopt: not there).
@@ -30,7 +40,7 @@ public:
     {
         shown = {PageShown::Kind::Book, section, std::move(title)};
     }
-    void ShowResults() { shown = {PageShown::Kind::Results, std::nullopt, std::nullopt}; }
+    void ShowResultsPage() { shown = {PageShown::Kind::Results, std::nullopt, std::nullopt}; }
 
     // Made on first use, so that a test's platform (its data folder) is in place by then.
     const Configuration& Config() const override
@@ -41,10 +51,12 @@ public:
         return *config;
     }
 
-    std::vector<std::string> navigations;
+    std::vector<BookPlace> places;
+    std::vector<std::optional<std::string>> results;
     PageShown shown;
     std::optional<int> scrollTop = 0;
+    std::optional<Passage> passageAtTop;
     std::function<void()> duringScrollTop; // lets a test act while a window waits for the offset
-    std::function<void(const std::string&)> onNavigate;
+    std::function<void()> onShow;
     mutable std::optional<Configuration> config;
 };

@@ -1,0 +1,100 @@
+#include "core/settings_table.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace {
+
+constexpr std::array kZoomSteps = {50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+static_assert(kZoomSteps.front() == kMinZoomPercent && kZoomSteps.back() == kMaxZoomPercent);
+
+std::optional<std::int64_t> WholeNumber64(std::string_view text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::string_view SettingKey(Setting setting)
+{
+    switch (setting) {
+    case Setting::Zoom:
+        return "view/zoom";
+    case Setting::ReadingPlace:
+        return "reading/place";
+    case Setting::ReaderGeometry:
+        return "reader/geometry";
+    case Setting::BookmarkWindowSize:
+        return "bookmarks/size";
+    case Setting::LastSearch:
+        return "search/last";
+    }
+    return "";
+}
+
+int ZoomInFrom(int percent)
+{
+    const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), percent);
+    return next == kZoomSteps.end() ? kZoomSteps.back() : *next;
+}
+
+int ZoomOutFrom(int percent)
+{
+    const auto next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), percent);
+    return next == kZoomSteps.begin() ? kZoomSteps.front() : *(next - 1);
+}
+
+int ZoomOfText(std::string_view stored)
+{
+    const std::optional<int> percent = WholeNumber(stored);
+    if (!percent || std::find(kZoomSteps.begin(), kZoomSteps.end(), *percent) == kZoomSteps.end()) {
+        return kDefaultZoomPercent;
+    }
+    return *percent;
+}
+
+std::string WindowSizeText(WindowSize size)
+{
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+std::optional<WindowSize> WindowSizeOfText(std::string_view stored)
+{
+    const std::size_t mark = stored.find('x');
+    if (mark == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<int> width = WholeNumber(stored.substr(0, mark));
+    const std::optional<int> height = WholeNumber(stored.substr(mark + 1));
+    auto fits = [](std::optional<int> side) { return side && *side >= 1 && *side <= kMaxWindowSide; };
+    if (!fits(width) || !fits(height)) {
+        return std::nullopt;
+    }
+    return WindowSize{*width, *height};
+}
+
+std::string LastSearchText(const LastSearch& search)
+{
+    return std::to_string(search.pageSize) + ";" + std::to_string(search.pageTime) + ";" + search.keyword;
+}
+
+std::optional<LastSearch> LastSearchOfText(std::string_view stored)
+{
+    const std::size_t first = stored.find(';');
+    const std::size_t second = first == std::string_view::npos ? first : stored.find(';', first + 1);
+    if (second == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> size = WholeNumber64(stored.substr(0, first));
+    const std::optional<std::int64_t> time = WholeNumber64(stored.substr(first + 1, second - first - 1));
+    if (!size || !time || second + 1 >= stored.size()) {
+        return std::nullopt;
+    }
+    return LastSearch{std::string(stored.substr(second + 1)), *size, *time};
+}

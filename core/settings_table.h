@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/book_place.h"
+
+// Everything the reader keeps between starts in the user's settings file, with the one rule for each value's
+// text: what it is stored as, and what a damaged or missing text gives (its default). The Qt side
+// (ReaderSettings) only moves these texts in and out of the file.
+
+enum class Setting {
+    Zoom,               // the page's zoom in percent
+    ReadingPlace,       // the place read last (ReadingPlaceText)
+    ReaderGeometry,     // the reader window's frame, as Qt saves it
+    BookmarkWindowSize, // "640x300"
+    LastSearch,         // the keyword of the results page on disk, with that page's size and time
+};
+
+// The key in the settings file: Setting::Zoom -> "view/zoom".
+std::string_view SettingKey(Setting setting);
+
+// The zoom scale, in percent: a stored zoom is one of its steps, anything else gives kDefaultZoomPercent.
+inline constexpr int kDefaultZoomPercent = 100;
+inline constexpr int kMinZoomPercent = 50;
+inline constexpr int kMaxZoomPercent = 300;
+// The next step up or down; the ends of the scale stay where they are.
+// ZoomInFrom(100) == 110, ZoomOutFrom(100) == 90, ZoomInFrom(300) == 300, ZoomInFrom(104) == 110.
+int ZoomInFrom(int percent);
+int ZoomOutFrom(int percent);
+//   "150" -> 150;  "104", "", "x", "900" -> 100
+int ZoomOfText(std::string_view stored);
+
+// A window's size as stored: "640x300"; a damaged text, or a side below 1 or above kMaxWindowSide, gives
+// nullopt (the window's designed size).
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+inline constexpr int kMaxWindowSide = 20000;
+std::string WindowSizeText(WindowSize size);
+std::optional<WindowSize> WindowSizeOfText(std::string_view stored);
+
+// The search whose results page is on disk: the keyword (UTF-8, as typed), and the page's size in bytes and
+// modification time (ms since the epoch) when it was written, so that a page written since by anyone else
+// is not taken for it.
+struct LastSearch {
+    std::string keyword;
+    std::int64_t pageSize = 0;
+    std::int64_t pageTime = 0;
+    bool operator==(const LastSearch&) const = default;
+};
+//   {"river", 1234, 1700000000000} <-> "1234;1700000000000;river"
+std::string LastSearchText(const LastSearch& search);
+std::optional<LastSearch> LastSearchOfText(std::string_view stored);

@@ -1,0 +1,81 @@
+#include "core/ui/reader_settings.h"
+
+#include <QSettings>
+
+#include "core/ui/qt_text.h"
+
+namespace {
+
+QString KeyOf(Setting setting)
+{
+    const std::string_view key = SettingKey(setting);
+    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+std::string TextOf(Setting setting)
+{
+    return FromQt(QSettings().value(KeyOf(setting)).toString());
+}
+
+void Store(Setting setting, const QVariant& value)
+{
+    QSettings settings;
+    settings.setValue(KeyOf(setting), value);
+    settings.sync();
+}
+
+} // namespace
+
+int ReaderSettings::Zoom() const
+{
+    return ZoomOfText(TextOf(Setting::Zoom));
+}
+
+void ReaderSettings::SetZoom(int percent)
+{
+    Store(Setting::Zoom, percent);
+}
+
+std::optional<BookPlace> ReaderSettings::ReadingPlace() const
+{
+    return PlaceOfReadingText(TextOf(Setting::ReadingPlace));
+}
+
+void ReaderSettings::SetReadingPlace(const BookPlace& place)
+{
+    Store(Setting::ReadingPlace, ToQt(ReadingPlaceText(place)));
+}
+
+QByteArray ReaderSettings::ReaderGeometry() const
+{
+    return QSettings().value(KeyOf(Setting::ReaderGeometry)).toByteArray();
+}
+
+void ReaderSettings::SetReaderGeometry(const QByteArray& geometry)
+{
+    Store(Setting::ReaderGeometry, geometry);
+}
+
+std::optional<QSize> ReaderSettings::WindowSizeOf(Setting setting) const
+{
+    const std::optional<WindowSize> size = WindowSizeOfText(TextOf(setting));
+    if (!size) {
+        return std::nullopt;
+    }
+    return QSize(size->width, size->height);
+}
+
+void ReaderSettings::SetWindowSizeOf(Setting setting, QSize size)
+{
+    Store(setting, ToQt(WindowSizeText({size.width(), size.height()})));
+}
+
+std::optional<LastSearch> ReaderSettings::LastSearch() const
+{
+    return LastSearchOfText(TextOf(Setting::LastSearch));
+}
+
+void ReaderSettings::SetLastSearch(const ::LastSearch& search)
+{
+    Store(Setting::LastSearch, ToQt(LastSearchText(search)));
+}

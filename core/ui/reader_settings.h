@@ -1,0 +1,29 @@
+#pragma once
+#include <QByteArray>
+#include <QSize>
+#include <optional>
+
+#include "core/book_place.h"
+#include "core/settings_table.h"
+
+// The user's settings file, typed: every value the reader keeps between starts goes through here. Each value's
+// text and its default come from the logic's table (core/settings_table.h); a missing or damaged value reads
+// as its default. Every change is written to the file at once, so a killed program keeps it.
+class ReaderSettings {
+public:
+    int Zoom() const;
+    void SetZoom(int percent);
+
+    std::optional<BookPlace> ReadingPlace() const;
+    void SetReadingPlace(const BookPlace& place);
+
+    QByteArray ReaderGeometry() const;
+    void SetReaderGeometry(const QByteArray& geometry);
+
+    // A window's kept size (Setting::BookmarkWindowSize and the like); nullopt: its designed size.
+    std::optional<QSize> WindowSizeOf(Setting setting) const;
+    void SetWindowSizeOf(Setting setting, QSize size);
+
+    std::optional<::LastSearch> LastSearch() const;
+    void SetLastSearch(const ::LastSearch& search);
+};

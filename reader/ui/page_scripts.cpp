@@ -1,0 +1,157 @@
+#include "reader/ui/page_scripts.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+// A JavaScript string literal of the text (JSON's rules are JavaScript's).
+QString JsString(const QString& text)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+} // namespace
+
+const QString kPlaceFunctions = QStringLiteral(R"JS(
+if (!window.vivodePlace) {
+  window.vivodePlace = (function () {
+    function blockOf(node) {
+      var b = node;
+      while (b.parentElement && window.getComputedStyle(b).display === 'inline') { b = b.parentElement; }
+      return b;
+    }
+    function shownSection() {
+      var all = document.querySelectorAll('[id=sections]');
+      for (var i = 0; i < all.length; i++) { if (all[i].getClientRects().length > 0) { return all[i]; } }
+      return document.body;
+    }
+    function firstBelowTop(anchors) {
+      var lo = 0, hi = anchors.length - 1, found = -1;
+      while (lo <= hi) {
+        var mid = (lo + hi) >> 1;
+        if (blockOf(anchors[mid]).getBoundingClientRect().bottom > 1) { found = mid; hi = mid - 1; } else { lo = mid + 1; }
+      }
+      return found;
+    }
+    function top() {
+      var y = window.scrollY || document.documentElement.scrollTop || (document.body ? document.body.scrollTop : 0) || 0;
+      var result = {offset: Math.round(y), anchor: null, chars: 0};
+      var root = shownSection();
+      var anchors = root ? root.querySelectorAll('a[name]') : [];
+      var at = firstBelowTop(anchors);
+      if (at < 0 || y <= 0) { return result; }
+      var block = blockOf(anchors[at]);
+      var box = block.getBoundingClientRect();
+      result.anchor = anchors[at].name;
+      if (box.top < 0 && document.caretRangeFromPoint) {
+        var caret = document.caretRangeFromPoint(Math.max(box.left + 2, 0), 2);
+        if (caret && block.contains(caret.startContainer)) {
+          var range = document.createRange();
+          range.setStart(block, 0);
+          range.setEnd(caret.startContainer, caret.startOffset);
+          result.chars = range.toString().length;
+        }
+      }
+      return result;
+    }
+    function show(name, chars) {
+      var anchor = document.getElementsByName(name)[0];
+      if (!anchor) { return false; }
+      var block = blockOf(anchor);
+      var y = block.getBoundingClientRect().top;
+      var walker = document.createTreeWalker(block, NodeFilter.SHOW_TEXT);
+      for (var node = walker.nextNode(), left = chars; node && left > 0; node = walker.nextNode()) {
+        if (left < node.data.length) {
+          var range = document.createRange();
+          range.setStart(node, left);
+          range.setEnd(node, left + 1);
+          var rects = range.getClientRects();
+          if (rects.length > 0) { y = rects[0].top; }
+          break;
+        }
+        left -= node.data.length;
+      }
+      window.scrollBy(0, y);
+      return true;
+    }
+    function whenReady(then) {
+      var tries = 0;
+      (function wait() {
+        if (window.vivodeReady !== false || ++tries > 100) { then(); return; }
+        window.setTimeout(wait, 30);
+      })();
+    }
+    return {top: top, show: show, whenReady: whenReady};
+  })();
+}
+)JS");
+
+const QString kKeepPlaceScript = QStringLiteral(R"JS((function(){
+  if (window.history.scrollRestoration) { window.history.scrollRestoration = 'manual'; }
+  var state = window.history.state;
+  var kept = state && typeof state.vivodeScroll === 'number' ? state : null;
+  function keep() {
+    try {
+      var top = window.vivodePlace.top();
+      window.history.replaceState({vivodeScroll: top.offset, vivodeAnchor: top.anchor, vivodeChars: top.chars}, '');
+    } catch (e) { }
+  }
+  var timer = null;
+  window.addEventListener('scroll', function () { clearTimeout(timer); timer = setTimeout(keep, 50); });
+  window.addEventListener('pagehide', keep);
+  if (kept === null) { return; }
+  window.vivodePlace.whenReady(function () {
+    if (!(kept.vivodeAnchor && window.vivodePlace.show(kept.vivodeAnchor, kept.vivodeChars || 0))) {
+      window.scrollTo(0, kept.vivodeScroll);
+    }
+  });
+})())JS");
+
+QString TopOfViewScript()
+{
+    return kPlaceFunctions + QStringLiteral("window.vivodePlace.top();");
+}
+
+QString ShowPassageScript(const QString& anchor, int charsIn)
+{
+    return kPlaceFunctions + QStringLiteral("window.vivodePlace.whenReady(function () { window.vivodePlace.show(%1, %2); });")
+                                 .arg(JsString(anchor))
+                                 .arg(charsIn);
+}
+
+QString MarkHitScript(const QString& anchor, const std::vector<QString>& characters)
+{
+    QJsonArray classes;
+    for (const QString& each : characters) {
+        classes.append(each);
+    }
+    static const QString script = QStringLiteral(R"JS((function(name, classes){
+  var anchor = document.getElementsByName(name)[0];
+  if (!anchor || classes.length === 0) { return false; }
+  var line = anchor;
+  while (line.parentElement && window.getComputedStyle(line).display === 'inline') { line = line.parentElement; }
+  var walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+  var started = false;
+  for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (!started && !(anchor.compareDocumentPosition(node) & Node.DOCUMENT_POSITION_FOLLOWING) && !anchor.contains(node)) { continue; }
+    started = true;
+    var text = node.data;
+    for (var at = 0; at + classes.length <= text.length; at++) {
+      var j = 0;
+      while (j < classes.length && classes[j].indexOf(text.charAt(at + j)) >= 0) { j++; }
+      if (j < classes.length) { continue; }
+      var hit = node.splitText(at);
+      hit.splitText(classes.length);
+      var mark = document.createElement('mark');
+      mark.id = 'vivodeHit';
+      hit.parentNode.replaceChild(mark, hit);
+      mark.appendChild(hit);
+      return true;
+    }
+  }
+  return false;
+})(%1, %2))JS");
+    return script.arg(JsString(anchor), QString::fromUtf8(QJsonDocument(classes).toJson(QJsonDocument::Compact)));
+}
