@@ -76,6 +76,14 @@ if (!window.vivodePlace) {
       window.scrollBy(0, y);
       return true;
     }
+    // Puts the passage at the top unless it is there already (the same layout as when it was kept: the
+    // offset alone gave it, to the pixel).
+    function restore(name, chars, offset) {
+      if (typeof offset === 'number') { window.scrollTo(0, offset); }
+      var now = top();
+      if (now.anchor === name && now.chars === chars) { return true; }
+      return show(name, chars);
+    }
     function whenReady(then) {
       var tries = 0;
       (function wait() {
@@ -83,7 +91,7 @@ if (!window.vivodePlace) {
         window.setTimeout(wait, 30);
       })();
     }
-    return {top: top, show: show, whenReady: whenReady};
+    return {top: top, show: show, restore: restore, whenReady: whenReady};
   })();
 }
 )JS");
@@ -103,7 +111,7 @@ const QString kKeepPlaceScript = QStringLiteral(R"JS((function(){
   window.addEventListener('pagehide', keep);
   if (kept === null) { return; }
   window.vivodePlace.whenReady(function () {
-    if (!(kept.vivodeAnchor && window.vivodePlace.show(kept.vivodeAnchor, kept.vivodeChars || 0))) {
+    if (!(kept.vivodeAnchor && window.vivodePlace.restore(kept.vivodeAnchor, kept.vivodeChars || 0, kept.vivodeScroll))) {
       window.scrollTo(0, kept.vivodeScroll);
     }
   });
@@ -116,9 +124,10 @@ QString TopOfViewScript()
 
 QString ShowPassageScript(const QString& anchor, int charsIn)
 {
-    return kPlaceFunctions + QStringLiteral("window.vivodePlace.whenReady(function () { window.vivodePlace.show(%1, %2); });")
-                                 .arg(JsString(anchor))
-                                 .arg(charsIn);
+    return kPlaceFunctions +
+           QStringLiteral("window.vivodePlace.whenReady(function () { window.vivodePlace.restore(%1, %2, null); });")
+               .arg(JsString(anchor))
+               .arg(charsIn);
 }
 
 QString MarkHitScript(const QString& anchor, const std::vector<QString>& characters)

@@ -95,7 +95,7 @@ private Q_SLOTS:
         WriteBytes(results, "<html><body><p class=\"goLink\"><a href=\"VivodeRaruvazudu.htm?section=7\">Go "
                             "\xBB\xBB</a></p></body></html>");
         QSignalSpy loaded(engine, &QWebEngineView::loadFinished);
-        reader.NavigateTo(results);
+        reader.ShowResults(std::nullopt);
         QVERIFY(loaded.wait(15000));
 
         // Add while the results page shows is refused with a message of its own.
@@ -132,9 +132,9 @@ private Q_SLOTS:
                     .find("\"" + shownTitle.toStdString() + "\",\"from a result\",\"7;" + std::to_string(offset) +
                           "\"") != std::string::npos);
 
-        // The tree and the title panel stay as the reader chose them.
-        QCOMPARE(reader.tvContents()->SelectedItem(), chosen);
-        QCOMPARE(reader.StatusBar1()->PanelText(3), chosenTitle);
+        // The tree and the title panel follow the page shown.
+        QCOMPARE(reader.tvContents()->SelectedItem(), reader.tvContents()->NodeOfIndex(8));
+        QCOMPARE(reader.StatusBar1()->PanelText(3), shownTitle);
 
         // The page's own menu offers a reader's commands only; its Back returns to the results, which the
         // reader then knows it shows.

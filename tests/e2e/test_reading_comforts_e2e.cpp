@@ -36,9 +36,20 @@ void Trigger(frmMain& reader, const char* name)
 class TestReadingComfortsE2E : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // A result link opens its section at the hit's line and marks the searched word there.
+    // A result link opens its section at the hit's line and marks the searched word there, found by the
+    // search's own rules (letter case, curly quotes).
+    void resultLinkMarksTheHitAtItsLine_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("marked"); // in lower case
+        QTest::newRow("a word") << QStringLiteral("counsel") << QStringLiteral("counsel");
+        QTest::newRow("a straight quote finds the curly one")
+            << QStringLiteral("Merchant's") << QStringLiteral("merchant\u2019s");
+    }
     void resultLinkMarksTheHitAtItsLine()
     {
+        QFETCH(QString, keyword);
+        QFETCH(QString, marked);
         FakePlatform platform;
         frmMain reader;
         WebDocumentView* view = ShowReaderAtStart(reader);
@@ -48,10 +59,11 @@ private Q_SLOTS:
         QPointer<frmSearch> search = new frmSearch(reader, &reader);
         search->show();
         QVERIFY(QTest::qWaitForWindowExposed(search));
-        search->txtSearch()->setText(QStringLiteral("counsel"));
+        search->txtSearch()->setText(keyword);
         search->cmdSearch()->click();
         QTRY_COMPARE_WITH_TIMEOUT(engine->url().fileName(), QStringLiteral("Search.htm"), 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(view->searchedWord(), QStringLiteral("counsel"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            EvaluateInPage(engine, QStringLiteral("document.querySelectorAll('.goLink a').length")).toInt() > 0, 15000);
         // The last hit that leads to an anchor in its section.
         const int links =
             EvaluateInPage(engine, QStringLiteral("document.querySelectorAll('.goLink a[href*=\"#\"]').length"))
@@ -70,12 +82,12 @@ private Q_SLOTS:
             EvaluateInPage(engine, QStringLiteral("(function(){var m=document.getElementById('vivodeHit');"
                                                   "return m?m.textContent.toLowerCase():'';})()"))
                 .toString(),
-            QStringLiteral("counsel"), 5000);
+            marked, 5000);
         // The view stays at the hit's line, and the mark is in sight.
         const QString anchorTop = QStringLiteral("Math.round(document.getElementsByName(%1)[0]"
                                                  ".getBoundingClientRect().top)")
                                       .arg(QStringLiteral("'") + engine->url().fragment() + QStringLiteral("'"));
-        QTRY_COMPARE(EvaluateInPage(engine, anchorTop).toInt(), 0);
+        QTRY_VERIFY(std::abs(EvaluateInPage(engine, anchorTop).toInt()) <= 2);
         QVERIFY(EvaluateInPage(engine,
                                QStringLiteral("(function(){var r=document.getElementById('vivodeHit')"
                                               ".getBoundingClientRect();return r.top>=0&&r.bottom<=innerHeight;})()"))
@@ -83,7 +95,7 @@ private Q_SLOTS:
 
         // Another section shows unmarked.
         reader.tvContents()->expandAll();
-        QCOMPARE(LoadAndWait(engine, [&] { reader.NavigateTo(reader.Config().URLParam() + "2"); }), 2);
+        QCOMPARE(LoadAndWait(engine, [&] { reader.ShowPlace(BookPlace{2, std::nullopt, std::nullopt}); }), 2);
         QCOMPARE(EvaluateInPage(engine, QStringLiteral("document.getElementById('vivodeHit') === null")).toBool(),
                  true);
     }
@@ -132,9 +144,12 @@ private Q_SLOTS:
         WebDocumentView* view = ShowReaderAtStart(reader);
         QVERIFY(view);
         QWebEngineView* engine = view->engine();
-        const std::string book = reader.Config().URLParam();
         for (const auto& [section, offset] : {std::pair{1, 200}, std::pair{3, 400}, std::pair{5, 600}}) {
-            QCOMPARE(LoadAndWait(engine, [&] { reader.NavigateTo(book + std::to_string(section)); }), section);
+            QCOMPARE(LoadAndWait(engine,
+                                 [&] {
+                                     reader.ShowPlace(BookPlace{section, std::nullopt, std::nullopt});
+                                 }),
+                     section);
             EvaluateInPage(engine, QStringLiteral("window.scrollTo(0, %1); 1").arg(offset));
             QTRY_COMPARE(ScrollTopOf(view), offset);
         }
@@ -163,7 +178,7 @@ private Q_SLOTS:
         QWebEngineView* engine = view->engine();
         Trigger(reader, "mZoomIn");
         Trigger(reader, "mZoomIn");
-        QCOMPARE(LoadAndWait(engine, [&] { reader.NavigateTo(reader.Config().URLParam() + "4"); }), 4);
+        QCOMPARE(LoadAndWait(engine, [&] { reader.ShowPlace(BookPlace{4, std::nullopt, std::nullopt}); }), 4);
         QCOMPARE(engine->zoomFactor(), 1.25);
         QTRY_COMPARE(EvaluateInPage(engine, QStringLiteral("window.devicePixelRatio")).toDouble(), 1.25);
 

@@ -1,9 +1,14 @@
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "bookmarks/bookmark_store.h"
+#include "bookmarks/ui/frm_book_marks.h"
+#include "core/ui/reader_settings.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
 #include "reader/ui/reader_status_bar.h"
@@ -93,30 +98,106 @@ private Q_SLOTS:
         QCOMPARE(tree->SelectedItem(), reader.node(6));
     }
 
-    // The reader knows what its view shows: from its own navigations and from the page's (a link, history).
-    void knowsTheSectionShown()
+    // Every way of reaching a page: the tree, the title panel, what Print prints, what Add stores and the place
+    // kept for Continue Reading all name the page shown, and a Print in between changes none of them.
+    void everythingFollowsThePageShown_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"tree", "result link", "go to", "back", "forward", "continue reading", "book link"}) {
+            QTest::newRow(way) << QString::fromLatin1(way);
+        }
+    }
+    void everythingFollowsThePageShown()
+    {
+        QFETCH(QString, way);
+        FakePlatform platform;
+        const std::string data = platform.dataFolder();
+        const std::string book = data + "VivodeRaruvazudu.htm?section=";
+        WriteBytes(data + "bookmarks.grd", FormatStore({{"6/12/2026 8:5", "old", "note", "7;300", std::nullopt}}));
+        Reader reader;
+        reader.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reader.window.get()));
+        reader.window->tvContents_NodeClick(reader.node(2)); // Introduction, chosen first
+        QTreeWidgetItem* shownNode = reader.node(8);         // section 7
+
+        if (way == QStringLiteral("tree")) {
+            reader.window->tvContents_NodeClick(shownNode);
+        } else if (way == QStringLiteral("result link")) {
+            reader.window->ShowResults(std::string("river"));
+            QVERIFY(!reader.window->tvContents()->SelectedItem()); // nothing is chosen on the results page
+            reader.view->FollowLink(book + "7#c7p3");
+        } else if (way == QStringLiteral("go to")) {
+            reader.window->RunCommand(Command::Bookmark);
+            auto* bookmarks = qobject_cast<frmBookMarks*>(reader.window->BookmarkWindow());
+            QVERIFY(bookmarks);
+            QTest::mouseClick(bookmarks->cmdGo2Bookmark(), Qt::LeftButton); // the first row is chosen
+            QTRY_VERIFY(!reader.window->BookmarkWindow());
+        } else if (way == QStringLiteral("back")) {
+            reader.window->tvContents_NodeClick(shownNode);
+            reader.window->tvContents_NodeClick(reader.node(3));
+            reader.window->RunCommand(Command::Back);
+        } else if (way == QStringLiteral("forward")) {
+            reader.window->tvContents_NodeClick(shownNode);
+            reader.window->RunCommand(Command::Back);
+            QCOMPARE(reader.window->tvContents()->SelectedItem(), reader.node(2));
+            reader.window->RunCommand(Command::Forward);
+        } else if (way == QStringLiteral("continue reading")) {
+            ReaderSettings().SetReadingPlace(BookPlace{7, 300, std::nullopt}); // as an earlier run left it
+            reader.window->RunCommand(Command::ContinueReading);
+        } else {
+            reader.view->FollowLink(book + "7");
+        }
+
+        QCOMPARE(reader.window->tvContents()->SelectedItem(), shownNode);
+        QVERIFY(shownNode->parent()->isExpanded());
+        QCOMPARE(reader.window->StatusBar1()->PanelText(3), shownNode->text(0));
+        QCOMPARE(ReaderSettings().ReadingPlace().value_or(BookPlace{}).section, 7);
+
+        // Print, then Add: the page shown prints, and the bookmark is of the page shown.
+        const std::size_t shownPages = reader.view->navigations.size();
+        reader.window->RunCommand(Command::Print);
+        QCOMPARE(reader.view->printed.back(), book + "7&print=1");
+        QCOMPARE(reader.view->navigations.size(), shownPages);
+        reader.view->scrollTop = 640;
+        reader.window->RunCommand(Command::Bookmark);
+        auto* bookmarks = qobject_cast<frmBookMarks*>(reader.window->BookmarkWindow());
+        QVERIFY(bookmarks);
+        bookmarks->txtComment()->setText(QStringLiteral("here"));
+        QTest::mouseClick(bookmarks->cmdBookmarkAdd(), Qt::LeftButton);
+        QVERIFY(platform.messages.shown.empty());
+        const Bookmark added = bookmarks->Bookmarks().back();
+        QCOMPARE(QString::fromStdString(added.title), shownNode->text(0));
+        QCOMPARE(added.location, std::string("7;640"));
+        QCOMPARE(reader.window->tvContents()->SelectedItem(), shownNode);
+        bookmarks->close();
+    }
+
+    // The page shown at start chooses nothing; the opening chosen through the root, or returned to by Back, is
+    // the root's; a section the contents lack and the results page choose nothing.
+    void theOpeningAndPagesOutsideTheContents()
     {
         FakePlatform platform;
-        Reader reader;
         const std::string data = platform.dataFolder();
-        QCOMPARE(int(reader.window->Shown().kind), int(PageShown::Kind::Book));
-        QCOMPARE(reader.window->Shown().section, std::optional<int>(0));
+        Reader reader;
+        ContentsTree* tree = reader.window->tvContents();
+        QVERIFY(!tree->SelectedItem());
+        reader.window->tvContents_NodeClick(reader.node(1));
+        QCOMPARE(tree->SelectedItem(), reader.node(1));
+        reader.window->tvContents_NodeClick(reader.node(6));
+        reader.window->RunCommand(Command::Back);
+        QCOMPARE(tree->SelectedItem(), reader.node(1));
+        reader.window->RunCommand(Command::Back); // the page shown at start
+        QVERIFY(!tree->SelectedItem());
+        QCOMPARE(reader.window->StatusBar1()->PanelText(3), QStringLiteral("The Vivode Raruvazudu"));
 
-        reader.window->tvContents_NodeClick(reader.node(14));
-        reader.view->FollowLink(data + "VivodeRaruvazudu.htm?section=7#p3");
-        PageShown shown = reader.window->Shown();
-        QCOMPARE(shown.section, std::optional<int>(7));
-        QCOMPARE(QString::fromStdString(shown.title.value_or("")), reader.node(8)->text(0));
-        QCOMPARE(reader.window->StatusBar1()->PanelText(3), reader.node(14)->text(0)); // as designed
-
-        reader.window->NavigateTo(data + "Search.htm");
-        QCOMPARE(int(reader.window->Shown().kind), int(PageShown::Kind::Results));
-        reader.window->NavigateTo(data + "VivodeRaruvazudu.htm?section=3&bookmark=640");
-        QCOMPARE(reader.window->Shown().section, std::optional<int>(3));
-        QCOMPARE(reader.view->navigations.back(), data + "VivodeRaruvazudu.htm?section=3&bookmark=640");
         reader.view->FollowLink(data + "VivodeRaruvazudu.htm?section=-1");
         QCOMPARE(reader.window->Shown().section, std::optional<int>(-1));
         QVERIFY(!reader.window->Shown().title);
+        QVERIFY(!tree->SelectedItem());
+        reader.window->ShowResults(std::nullopt);
+        QCOMPARE(int(reader.window->Shown().kind), int(PageShown::Kind::Results));
+        QVERIFY(!tree->SelectedItem());
+        QCOMPARE(reader.view->navigations.back(), data + "Search.htm");
     }
 
     void keyboardMoveChoosesFocusDoesNot()

@@ -97,25 +97,26 @@ private Q_SLOTS:
         const std::string data = platform.dataFolder();
         // Nothing chosen yet (at start): the section shown prints.
         reader.action("mPrint")->trigger();
-        QCOMPARE(reader.view->navigations.back(), data + "VivodeRaruvazudu.htm?section=0&print=1");
+        QCOMPARE(reader.view->printed.back(), data + "VivodeRaruvazudu.htm?section=0&print=1");
 
-        // A chosen node prints, also when the page shows another section (a bookmark, a result link).
-        reader.window->tvContents()->NodeOfIndex(6)->setSelected(true);
+        // The tree follows the page shown, so the section on screen prints (a bookmark, a result link).
+        reader.window->tvContents_NodeClick(reader.node(6));
         reader.view->FollowLink(data + "VivodeRaruvazudu.htm?section=8");
         QVERIFY(ClickButton(reader, "print"));
-        QCOMPARE(reader.view->navigations.back(), data + "VivodeRaruvazudu.htm?section=5&print=1");
+        QCOMPARE(reader.view->printed.back(), data + "VivodeRaruvazudu.htm?section=8&print=1");
 
         QVERIFY(!ClickButton(reader, "Print")); // keys are exact: no such button
-        QCOMPARE(reader.view->navigations.size(), std::size_t(3));
+        QCOMPARE(reader.view->printed.size(), std::size_t(2));
 
         reader.view->location = "file://" + data + "Search.htm";
         reader.action("mPrint")->trigger();
-        QCOMPARE(reader.view->navigations.back(), data + "Search.htm?print=1");
+        QCOMPARE(reader.view->printed.back(), data + "Search.htm?print=1");
 
-        // Preview asks the page the same way.
+        // Preview asks the page the same way; printing never shows another page.
         reader.action("mPrintPreview")->trigger();
-        QCOMPARE(reader.view->navigations.back(), data + "Search.htm?print=1");
-        QCOMPARE(reader.view->navigations.size(), std::size_t(5));
+        QCOMPARE(reader.view->printed.back(), data + "Search.htm?print=1+preview");
+        QCOMPARE(reader.view->navigations.size(), std::size_t(2));
+        QCOMPARE(reader.window->Shown().section, std::optional<int>(8));
     }
 
     void feedbackAsksFirst_data()
@@ -186,7 +187,7 @@ private Q_SLOTS:
     }
 
     // A bookmark opened while another chapter is chosen: the next Add records the section on screen, with its
-    // own title, while the tree and the title panel keep the chapter chosen.
+    // own title, and the tree and the title panel follow it there.
     void addAfterGoToRecordsThePageShown()
     {
         FakePlatform platform{FakePlatform::Data::Empty};
@@ -218,8 +219,9 @@ private Q_SLOTS:
         QVERIFY(platform.messages.shown.empty());
         QCOMPARE(QString::fromStdString(bookmarks->Bookmarks()[1].title), shownTitle);
         QCOMPARE(bookmarks->Bookmarks()[1].location, std::string("7;300"));
-        QCOMPARE(tree->SelectedItem(), tree->NodeOfIndex(14));
-        QCOMPARE(reader.window->StatusBar1()->PanelText(3), chosenTitle);
+        QCOMPARE(tree->SelectedItem(), tree->NodeOfIndex(8));
+        QCOMPARE(reader.window->StatusBar1()->PanelText(3), shownTitle);
+        QVERIFY(shownTitle != chosenTitle);
     }
 
     // The menus' keys belong to the reader window: typed in the search or bookmark window they do nothing.
@@ -237,6 +239,7 @@ private Q_SLOTS:
         QTest::keyClick(bookmarks->focusWidget(), Qt::Key_P, Qt::ControlModifier);
         QTest::keyClick(bookmarks->focusWidget(), Qt::Key_F3);
         QCOMPARE(reader.view->navigations.size(), navigated);
+        QVERIFY(reader.view->printed.empty());
         QVERIFY(!reader.window->SearchWindow());
         bookmarks->close();
         QTRY_VERIFY(bookmarks.isNull());

@@ -7,6 +7,7 @@
 
 #include "bookmarks/ui/bookmark_table.h"
 #include "bookmarks/ui/frm_book_marks.h"
+#include "core/ui/reader_settings.h"
 #include "reader/ui/frm_main.h"
 #include "tests/support/fake_document_view.h"
 #include "tests/support/fake_platform.h"
@@ -62,13 +63,14 @@ private Q_SLOTS:
         FakePlatform platform;
         Reader reader;
         ShowActive(reader);
+        reader.window->tvContents_NodeClick(reader.node(2));
         QTest::keyClick(reader.window.get(), Qt::Key_F, Qt::ControlModifier);
         QTest::keyClick(reader.window.get(), Qt::Key_Left, Qt::AltModifier);
-        QTest::keyClick(reader.window.get(), Qt::Key_Left, Qt::AltModifier);
+        QTest::keyClick(reader.window.get(), Qt::Key_Left, Qt::AltModifier); // at the first page already
+        QCOMPARE(reader.view->current, 0);
         QTest::keyClick(reader.window.get(), Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(reader.view->findBarOpened, 1);
-        QCOMPARE(reader.view->backs, 2);
-        QCOMPARE(reader.view->forwards, 1);
+        QCOMPARE(reader.view->current, 1);
 
         // Typed in the bookmark window, they stay there.
         QTest::keyClick(reader.window.get(), Qt::Key_B, Qt::ControlModifier);
@@ -77,37 +79,38 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(bookmarks));
         QTest::keyClick(bookmarks->focusWidget(), Qt::Key_Left, Qt::AltModifier);
         QTest::keyClick(bookmarks->focusWidget(), Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(reader.view->backs, 2);
+        QCOMPARE(reader.view->current, 1);
         QCOMPARE(reader.view->findBarOpened, 1);
         bookmarks->close();
     }
 
-    // The program starts on section 0 as always; Continue Reading opens the section and offset of the last
-    // run, and the window comes back at its last size.
+    // The program starts on section 0 as always; Continue Reading opens the passage read last, also after the
+    // program was killed (it is kept within a second of the last scroll), and the window comes back at its
+    // last size.
     void continueReadingOpensThePlaceLastRead_data()
     {
         QTest::addColumn<bool>("resultsLast");
         QTest::addColumn<bool>("closed"); // false: the program was killed, its window never closed
-        QTest::addColumn<QString>("reopened");
-        QTest::newRow("book shown at the end") << false << true << QStringLiteral("7&bookmark=345");
-        QTest::newRow("results shown at the end: the section read before")
-            << true << true << QStringLiteral("7&bookmark=0");
-        QTest::newRow("killed: the section read last, at its top") << false << false << QStringLiteral("7&bookmark=0");
+        QTest::newRow("book shown at the end") << false << true;
+        QTest::newRow("results shown at the end: the section read before") << true << true;
+        QTest::newRow("killed") << false << false;
     }
     void continueReadingOpensThePlaceLastRead()
     {
         QFETCH(bool, resultsLast);
         QFETCH(bool, closed);
-        QFETCH(QString, reopened);
         FakePlatform platform;
         const std::string book = platform.dataFolder() + "VivodeRaruvazudu.htm?section=";
+        const BookPlace read{7, 345, Passage{"c7p9", 20}};
         {
             Reader reader;
             reader.window->show();
             reader.window->resize(900, 640);
             reader.view->FollowLink(book + "3");
             reader.view->FollowLink(book + "7#c7p3");
-            reader.view->scrollTop = 345;
+            reader.view->ScrollTo(200, Passage{"c7p5", 0});
+            reader.view->ScrollTo(345, read.passage);
+            QTRY_COMPARE_WITH_TIMEOUT(ReaderSettings().ReadingPlace(), std::optional<BookPlace>(read), 1000);
             if (resultsLast) {
                 reader.view->FollowLink(platform.dataFolder() + "Search.htm");
             }
@@ -127,11 +130,12 @@ private Q_SLOTS:
                 QCOMPARE(restarted.window->size(), QSize(900, 640));
             }
             QTest::keyClick(restarted.window.get(), Qt::Key_R, Qt::ControlModifier);
-            QCOMPARE(restarted.view->navigations.back(), book + reopened.toStdString());
-        } // killed right after: the section shown again keeps the offset kept with it
+            QCOMPARE(restarted.view->navigations.back(), book + "7&bookmark=345");
+            QCOMPARE(restarted.view->passages.back(), read.passage);
+        } // killed right after: the section shown again keeps the passage kept with it
         Reader third;
         third.action("mContinueReading")->trigger();
-        QCOMPARE(third.view->navigations.back(), book + reopened.toStdString());
+        QCOMPARE(third.view->passages.back(), read.passage);
     }
 
     void damagedSettingsGiveTheDefaults()
