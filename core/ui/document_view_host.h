@@ -33,8 +33,6 @@ Q_SIGNALS:
     // The address of the shown page changed: a navigation asked of the view, or one of the page's own (a
     // link followed, a step back or forward in its history).
     void shownUrlChanged(const QUrl& url);
-    // The user scrolled the page (or the page scrolled itself); sent often while it moves.
-    void scrolled();
     // The user asked for one zoom step in the page itself (Ctrl+wheel): +1 larger, -1 smaller.
     void zoomStepAsked(int direction);
 };

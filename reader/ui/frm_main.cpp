@@ -31,8 +31,8 @@ namespace {
 constexpr int kToolbarHeight = 450;
 constexpr int kStatusHeight = 495;
 constexpr int kClientWidth = 10980, kClientHeight = 7560;
-// The place read is kept this long after the page starts to scroll: a killed program loses less than a second
-// of reading, and a long scroll writes the settings a few times, not once per step.
+// How often the place read is looked at: a killed program loses less than a second of reading, and a long
+// scroll writes the settings a few times, not once per step.
 constexpr int kKeepPlaceDelayMs = 500;
 
 } // namespace
@@ -79,15 +79,12 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
 
     connect(tvContents_, &ContentsTree::nodeClicked, this, &frmMain::tvContents_NodeClick);
     connect(ie_, &DocumentViewHost::shownUrlChanged, this, &frmMain::NoteShownUrl);
+    // The page tells no scrolling of its own (the engine's scroll signal stays silent here): the place at the
+    // top is read twice a second and written only when it changed.
     keepTimer_ = new QTimer(this);
-    keepTimer_->setSingleShot(true);
     keepTimer_->setInterval(kKeepPlaceDelayMs);
     connect(keepTimer_, &QTimer::timeout, this, &frmMain::keepPlaceRead);
-    connect(ie_, &DocumentViewHost::scrolled, this, [this] {
-        if (!keepTimer_->isActive()) {
-            keepTimer_->start();
-        }
-    });
+    keepTimer_->start();
     connect(ie_, &DocumentViewHost::zoomStepAsked, this,
             [this](int direction) { RunCommand(direction > 0 ? Command::ZoomIn : Command::ZoomOut); });
     client_->installEventFilter(this);

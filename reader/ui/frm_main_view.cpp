@@ -45,6 +45,9 @@ void frmMain::keepPlaceRead()
             return;
         }
         const BookPlace place{asked.place->section, top->offset, top->passage};
+        if (lastRead_ == place) {
+            return;
+        }
         lastRead_ = place;
         if (WorthKeeping(place, startPage_)) {
             SkipOnFailure([&] { keepPlace(place); });

@@ -109,7 +109,10 @@ const QString kKeepPlaceScript = QStringLiteral(R"JS((function(){
   var timer = null;
   window.addEventListener('scroll', function () { clearTimeout(timer); timer = setTimeout(keep, 50); });
   window.addEventListener('pagehide', keep);
-  if (kept === null) { return; }
+  // Only a step back or forward returns to the kept place: a page asked for anew (even the same address) goes
+  // where it was asked to.
+  var entry = window.performance && performance.getEntriesByType ? performance.getEntriesByType('navigation')[0] : null;
+  if (kept === null || !entry || entry.type !== 'back_forward') { return; }
   window.vivodePlace.whenReady(function () {
     if (!(kept.vivodeAnchor && window.vivodePlace.restore(kept.vivodeAnchor, kept.vivodeChars || 0, kept.vivodeScroll))) {
       window.scrollTo(0, kept.vivodeScroll);

@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
-#include <QWebEngineHistory>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -106,7 +106,6 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     view_->installEventFilter(this);
     setFocusProxy(view_);
     connect(view_, &QWebEngineView::urlChanged, this, &DocumentViewHost::shownUrlChanged);
-    connect(view_->page(), &QWebEnginePage::scrollPositionChanged, this, &DocumentViewHost::scrolled);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowPageContextMenu(view_, at); });
@@ -117,6 +116,11 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() != kLoadAbortedCode) {
             showProblemInstead(info.url());
+        }
+        // The passage belongs to the load the reader asked for, not to one still finishing before it.
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && passage_ && !passageLoadStarted_ &&
+            info.url().adjusted(QUrl::RemoveFragment) == passageUrl_.adjusted(QUrl::RemoveFragment)) {
+            passageLoadStarted_ = true;
         }
     });
 }
@@ -152,6 +156,7 @@ void WebDocumentView::Navigate(const std::string& address, const std::optional<P
     const QUrl url = UrlOf(address);
     passage_ = passage;
     passageUrl_ = url;
+    passageLoadStarted_ = false;
     if (!showProblemInstead(url)) {
         view_->setUrl(url);
     }
@@ -286,10 +291,12 @@ void WebDocumentView::noteLoadedPage()
         view_->setZoomFactor(zoom_);
     }
     const QUrl url = view_->url();
-    if (passage_ && url.adjusted(QUrl::RemoveFragment) == passageUrl_.adjusted(QUrl::RemoveFragment)) {
-        view_->page()->runJavaScript(ShowPassageScript(ToQt(passage_->anchor), passage_->charsIn));
+    if (passage_ && passageLoadStarted_) {
+        if (url.adjusted(QUrl::RemoveFragment) == passageUrl_.adjusted(QUrl::RemoveFragment)) {
+            view_->page()->runJavaScript(ShowPassageScript(ToQt(passage_->anchor), passage_->charsIn));
+        }
+        passage_.reset();
     }
-    passage_.reset();
     if (url.hasFragment() && !hitMark_.empty()) {
         view_->page()->runJavaScript(MarkHitScript(url.fragment(QUrl::FullyDecoded), hitMark_));
     }

@@ -59,4 +59,5 @@ private:
     std::vector<QString> hitMark_; // the searched word's characters, by the search's rules
     QUrl passageUrl_;              // a page asked for with a passage, until it has loaded
     std::optional<Passage> passage_;
+    bool passageLoadStarted_ = false;
 };

@@ -58,7 +58,6 @@ void FakeDocumentView::ScrollTo(int offset, std::optional<Passage> passage)
 {
     scrollTop = offset;
     passageAtTop = std::move(passage);
-    Q_EMIT scrolled();
 }
 
 void FakeDocumentView::show(const std::string& address)

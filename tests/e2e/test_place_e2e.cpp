@@ -1,0 +1,200 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWebEngineView>
+#include <cmath>
+#include <memory>
+
+#include "bookmarks/ui/frm_book_marks.h"
+#include "core/ui/reader_settings.h"
+#include "reader/ui/frm_main.h"
+#include "reader/ui/web_document_view.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/page_probe.h"
+
+namespace {
+
+// The paragraph of chapter 3 that holds "quarrelled", read from a little way into it.
+const QString kAnchor = QStringLiteral("c7p7");
+constexpr int kSection = 7;
+
+// How many lines the character `chars` into the anchor's paragraph lies below the top of the view (its line at
+// the top: 0; a line above the view: negative).
+double LinesOffTop(QWebEngineView* engine, const QString& anchor, int chars)
+{
+    return EvaluateInPage(engine, QStringLiteral(R"JS((function(name, chars){
+  var block = document.getElementsByName(name)[0];
+  while (block.parentElement && window.getComputedStyle(block).display === 'inline') { block = block.parentElement; }
+  var walker = document.createTreeWalker(block, NodeFilter.SHOW_TEXT), left = chars, rect = null;
+  for (var n = walker.nextNode(); n; n = walker.nextNode()) {
+    if (left < n.data.length) {
+      var r = document.createRange(); r.setStart(n, left); r.setEnd(n, left + 1); rect = r.getClientRects()[0]; break;
+    }
+    left -= n.data.length;
+  }
+  return rect ? rect.top / rect.height : 1000;
+})('%1', %2))JS")
+                                      .arg(anchor)
+                                      .arg(chars))
+        .toDouble();
+}
+
+// The passage at the top of the view, as the page tells it.
+std::optional<Passage> PassageAtTop(WebDocumentView* view)
+{
+    const std::optional<ViewTop> top = view->TopOfView();
+    return top ? top->passage : std::nullopt;
+}
+
+std::optional<Passage> KeptPassage()
+{
+    const std::optional<BookPlace> place = ReaderSettings().ReadingPlace();
+    return place ? place->passage : std::nullopt;
+}
+
+// Takes the zoom from 100 % to percent with the reader's own commands.
+void ZoomTo(frmMain& reader, int percent)
+{
+    const bool larger = percent > 100;
+    for (int now = 100; now != percent; now = larger ? ZoomInFrom(now) : ZoomOutFrom(now)) {
+        reader.findChild<QAction*>(QString::fromLatin1(larger ? "mZoomIn" : "mZoomOut"))->trigger();
+    }
+}
+
+// Scrolls the reading paragraph a line and a half above the top of the view, as a reader leaves it.
+void ReadIntoTheParagraph(QWebEngineView* engine)
+{
+    EvaluateInPage(engine,
+                   QStringLiteral("(function(){var b=document.getElementsByName('%1')[0].parentElement;"
+                                  "window.scrollBy(0, Math.round(b.getBoundingClientRect().top + "
+                                  "1.5 * parseFloat(window.getComputedStyle(b).fontSize) * 1.6)); return 1;})()")
+                       .arg(kAnchor));
+}
+
+} // namespace
+
+// A place read is a passage: a bookmark, Continue Reading and Back bring back the line that was at the top, at
+// any zoom and window width.
+class TestPlaceE2E : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void bookmarkOpensItsPassageAtAnyZoomAndWidth_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("width");
+        for (const int zoom : {50, 100, 150, 300}) {
+            for (const int width : {700, 1250}) {
+                QTest::addRow("%d %% at %d px", zoom, width) << zoom << width;
+            }
+        }
+    }
+    void bookmarkOpensItsPassageAtAnyZoomAndWidth()
+    {
+        QFETCH(int, zoom);
+        QFETCH(int, width);
+        FakePlatform platform;
+        frmMain reader;
+        WebDocumentView* view = ShowReaderAtStart(reader);
+        QVERIFY(view);
+        QWebEngineView* engine = view->engine();
+        reader.resize(1000, 800);
+        QCOMPARE(LoadAndWait(engine,
+                             [&] {
+                                 reader.ShowPlace(BookPlace{kSection, std::nullopt, std::nullopt});
+                             }),
+                 kSection);
+        ReadIntoTheParagraph(engine);
+        std::optional<Passage> read;
+        QTRY_VERIFY((read = PassageAtTop(view)) && read->anchor == kAnchor.toStdString() && read->charsIn > 0);
+        const int offset = view->ScrollTop().value_or(-1);
+
+        reader.RunCommand(Command::Bookmark);
+        QPointer<frmBookMarks> bookmarks = qobject_cast<frmBookMarks*>(reader.BookmarkWindow());
+        QVERIFY(bookmarks);
+        bookmarks->txtComment()->setText(QStringLiteral("quarrelled"));
+        QTest::mouseClick(bookmarks->cmdBookmarkAdd(), Qt::LeftButton);
+        QVERIFY(platform.messages.shown.empty());
+        QCOMPARE(bookmarks->Bookmarks().back().location, std::to_string(kSection) + ";" + std::to_string(offset));
+        bookmarks->close();
+        QTRY_VERIFY(!bookmarks);
+
+        ZoomTo(reader, zoom);
+        reader.resize(width, 800);
+        QTRY_COMPARE(reader.width(), width);
+
+        // The offset alone, as the store keeps it.
+        QCOMPARE(LoadAndWait(engine, [&] { reader.ShowPlace(BookPlace{kSection, offset, std::nullopt}); }), kSection);
+        const double before = LinesOffTop(engine, kAnchor, read->charsIn);
+
+        // Go to Bookmark, as the user opens it.
+        reader.RunCommand(Command::Bookmark);
+        bookmarks = qobject_cast<frmBookMarks*>(reader.BookmarkWindow());
+        QVERIFY(bookmarks);
+        QTest::mouseClick(bookmarks->cmdGo2Bookmark(), Qt::LeftButton); // the first row is chosen
+        QVERIFY2(QTest::qWaitFor([&] { return std::abs(LinesOffTop(engine, kAnchor, read->charsIn)) < 1; }, 15000),
+                 qPrintable(QStringLiteral("%1 lines off").arg(LinesOffTop(engine, kAnchor, read->charsIn))));
+        const double after = LinesOffTop(engine, kAnchor, read->charsIn);
+        qInfo("restore: zoom %d %%, width %d px: lines off before %.1f, after %.1f", zoom, width, before, after);
+    }
+
+    // The place read is kept while reading: a program that ends without closing its window (killed) still
+    // continues at the passage, also at another zoom; Back returns to a passage after a zoom too.
+    void placeReadSurvivesAKillAndAZoom()
+    {
+        FakePlatform platform;
+        std::optional<Passage> read;
+        {
+            auto reader = std::make_unique<frmMain>();
+            WebDocumentView* view = ShowReaderAtStart(*reader);
+            QVERIFY(view);
+            QCOMPARE(LoadAndWait(view->engine(),
+                                 [&] {
+                                     reader->ShowPlace(BookPlace{kSection, std::nullopt, std::nullopt});
+                                 }),
+                     kSection);
+            ReadIntoTheParagraph(view->engine());
+            QTRY_VERIFY((read = PassageAtTop(view)) && read->charsIn > 0);
+            QVERIFY2(QTest::qWaitFor([&] { return KeptPassage() == read; }, 1500),
+                     qPrintable(QString::fromStdString(KeptPassage() ? PassageText(*KeptPassage()) : "none") +
+                                QStringLiteral(" kept, ") + QString::fromStdString(PassageText(*read)) +
+                                QStringLiteral(" read")));
+
+            // Another section, then Back at another zoom: the passage again.
+            QCOMPARE(LoadAndWait(view->engine(),
+                                 [&] {
+                                     reader->ShowPlace(BookPlace{3, std::nullopt, std::nullopt});
+                                 }),
+                     3);
+            ZoomTo(*reader, 150);
+            QCOMPARE(LoadAndWait(view->engine(), [&] { reader->RunCommand(Command::Back); }), kSection);
+            QVERIFY(QTest::qWaitFor([&] { return std::abs(LinesOffTop(view->engine(), kAnchor, read->charsIn)) < 1; },
+                                    15000));
+            ZoomTo(*reader, 100); // back to 100 % for the next start
+            QCOMPARE(LoadAndWait(view->engine(),
+                                 [&] {
+                                     reader->ShowPlace(BookPlace{kSection, std::nullopt, std::nullopt});
+                                 }),
+                     kSection);
+            QVERIFY(QTest::qWaitFor([&] { return ReaderSettings().ReadingPlace() && !KeptPassage(); }, 1500));
+            ReadIntoTheParagraph(view->engine());
+            QTRY_VERIFY((read = PassageAtTop(view)) && read->charsIn > 0);
+            QVERIFY2(QTest::qWaitFor([&] { return KeptPassage() == read; }, 1500),
+                     qPrintable(QString::fromStdString(KeptPassage() ? PassageText(*KeptPassage()) : "none") +
+                                QStringLiteral(" kept, ") + QString::fromStdString(PassageText(*read)) +
+                                QStringLiteral(" read")));
+            reader->hide(); // no close: nothing of the reader's own runs at its end
+        }
+        frmMain restarted;
+        WebDocumentView* view = ShowReaderAtStart(restarted);
+        QVERIFY(view);
+        ZoomTo(restarted, 300);
+        QCOMPARE(LoadAndWait(view->engine(), [&] { restarted.RunCommand(Command::ContinueReading); }), kSection);
+        QVERIFY(
+            QTest::qWaitFor([&] { return std::abs(LinesOffTop(view->engine(), kAnchor, read->charsIn)) < 1; }, 15000));
+    }
+};
+
+VIVODE_E2E_MAIN(TestPlaceE2E)
+#include "test_place_e2e.moc"
