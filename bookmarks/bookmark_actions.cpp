@@ -54,9 +54,8 @@ bool BookmarkListFull(const BookmarkList& bookmarks)
 
 int AddBookmarkRow(BookmarkList& bookmarks, const Bookmark& bookmark)
 {
-    bookmarks.push_back(
-        {bookmark.date, WithoutDoubleQuotes(bookmark.title), WithoutDoubleQuotes(bookmark.comment), bookmark.location,
-         bookmark.passage});
+    bookmarks.push_back({bookmark.date, WithoutDoubleQuotes(bookmark.title), WithoutDoubleQuotes(bookmark.comment),
+                         bookmark.location, bookmark.passage});
     return static_cast<int>(bookmarks.size()) - 1;
 }
 

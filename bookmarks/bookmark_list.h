@@ -7,10 +7,10 @@
 
 // The user's bookmarks, in the order the list shows them. Texts are UTF-8.
 struct Bookmark {
-    std::string date;     // "6/12/2026 8:5"
-    std::string title;    // the section's title in the contents
-    std::string comment;  // the user's words
-    std::string location; // "7;1250": the section, ";", the scroll offset; "" opens nothing
+    std::string date;               // "6/12/2026 8:5"
+    std::string title;              // the section's title in the contents
+    std::string comment;            // the user's words
+    std::string location;           // "7;1250": the section, ";", the scroll offset; "" opens nothing
     std::optional<Passage> passage; // the passage it was made on, kept beside the store; nullopt: the offset
 };
 using BookmarkList = std::vector<Bookmark>;

@@ -1,6 +1,7 @@
 #include "bookmarks/bookmark_store.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -208,7 +209,12 @@ void SaveBookmarks(const BookmarkList& bookmarks, const std::string& path)
     // The passages first: a store replaced without its passages still opens every bookmark at its offset,
     // and a passage never applies to a row that does not match it.
     try {
-        ReplaceFileSafely(PassagesPathOf(path), FormatPassages(bookmarks));
+        const std::string passages = FormatPassages(bookmarks);
+        if (!passages.empty()) {
+            ReplaceFileSafely(PassagesPathOf(path), passages);
+        } else {
+            std::remove(PassagesPathOf(path).c_str()); // none to keep: missing already, or no longer of use
+        }
     } catch (const Failure&) {
         // The bookmarks themselves matter more: they are saved all the same.
     }

@@ -59,10 +59,8 @@ AddressParts SplitAddress(std::string_view address)
     AddressParts parts;
     const auto lastSeparator = address.rfind('/');
     const auto mark = address.find('?', lastSeparator == std::string_view::npos ? 0 : lastSeparator + 1);
-    const auto hash = address.find('#', mark == std::string_view::npos ? (lastSeparator == std::string_view::npos
-                                                                              ? 0
-                                                                              : lastSeparator + 1)
-                                                                        : mark);
+    const auto hash = address.find(
+        '#', mark == std::string_view::npos ? (lastSeparator == std::string_view::npos ? 0 : lastSeparator + 1) : mark);
     const std::string_view beforeHash = address.substr(0, hash);
     if (hash != std::string_view::npos) {
         parts.fragment = address.substr(hash + 1);

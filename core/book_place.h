@@ -62,8 +62,8 @@ std::string PrintAddress(const Configuration& config, const PrintRequest& reques
 //   "/my?books/b.htm?section=3#c3p1" -> {"/my?books/b.htm", "section=3", "c3p1", true, true}
 struct AddressParts {
     std::string path;
-    std::string query;    // without "?"
-    std::string fragment; // without "#"
+    std::string query;     // without "?"
+    std::string fragment;  // without "#"
     bool hasQuery = false; // "a.htm?" has an empty query
     bool hasFragment = false;
 };

@@ -63,9 +63,8 @@ std::vector<const MenuItem*> ToolbarItems()
     return items;
 }
 
-std::optional<PrintRequest> PrintChoice(const std::optional<std::string>& locationURL,
-                                        std::optional<int> selectedIndex, std::optional<int> shownSection,
-                                        const std::string& vivodeFileName)
+std::optional<PrintRequest> PrintChoice(const std::optional<std::string>& locationURL, std::optional<int> selectedIndex,
+                                        std::optional<int> shownSection, const std::string& vivodeFileName)
 {
     const bool bookShown = !locationURL || locationURL->find(vivodeFileName) != std::string::npos;
     if (!bookShown) {

@@ -58,9 +58,8 @@ std::vector<const MenuItem*> ToolbarItems();
 // name, case-sensitive, or cannot be read), the chapter selected in the tree prints (the tree follows the page
 // shown, so that is the section shown); with no selection (at start) the section shown prints, and with
 // neither nothing prints. With any other page shown, the results page prints.
-std::optional<PrintRequest> PrintChoice(const std::optional<std::string>& locationURL,
-                                        std::optional<int> selectedIndex, std::optional<int> shownSection,
-                                        const std::string& vivodeFileName);
+std::optional<PrintRequest> PrintChoice(const std::optional<std::string>& locationURL, std::optional<int> selectedIndex,
+                                        std::optional<int> shownSection, const std::string& vivodeFileName);
 
 // The margins a print starts with, on every side; the print dialog shows them and the user may change them.
 inline constexpr double kPrintMarginMm = 15;

@@ -43,7 +43,8 @@ PageShown ShownPageOf(const AddressedPage& page, const std::vector<ContentsNode>
     return shown;
 }
 
-std::optional<int> NodeFollowingPage(const AddressedPage& page, bool startPage, const std::vector<ContentsNode>& contents)
+std::optional<int> NodeFollowingPage(const AddressedPage& page, bool startPage,
+                                     const std::vector<ContentsNode>& contents)
 {
     const ContentsNode* node = ShownNode(page, contents);
     if (node == nullptr || (startPage && page.place->section == 0)) {

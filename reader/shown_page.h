@@ -17,7 +17,8 @@ PageShown ShownPageOf(const AddressedPage& page, const std::vector<ContentsNode>
 // chosen) on the results page, another page, a section the contents lack, and section 0 while it is the page
 // shown at start (nothing is chosen before the reader chooses).
 //   (Book {5}, false) -> 6;  (Book {0}, true) -> nullopt;  (Book {0}, false) -> 1;  (Results, false) -> nullopt
-std::optional<int> NodeFollowingPage(const AddressedPage& page, bool startPage, const std::vector<ContentsNode>& contents);
+std::optional<int> NodeFollowingPage(const AddressedPage& page, bool startPage,
+                                     const std::vector<ContentsNode>& contents);
 
 // The place read when a page is shown: the shown section, at the passage or offset its address names, or
 // nullopt when the page is no section the contents hold (the results page, another page, section -1).

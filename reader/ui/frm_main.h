@@ -6,9 +6,9 @@
 
 #include "core/configuration.h"
 #include "core/reader_link.h"
+#include "core/ui/reader_settings.h"
 #include "reader/commands.h"
 #include "reader/contents_table.h"
-#include "core/ui/reader_settings.h"
 
 class ContentsTree;
 class DocumentViewHost;

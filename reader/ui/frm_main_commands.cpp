@@ -11,11 +11,11 @@
 
 #include "bookmarks/ui/frm_book_marks.h"
 #include "core/platform.h"
+#include "core/settings_table.h"
 #include "core/skip_on_failure.h"
 #include "core/twips.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
-#include "core/settings_table.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
 #include "resources/resource_names.h"

@@ -96,23 +96,38 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<std::optional<BookPlace>>("place");
         const int book = static_cast<int>(AddressedPage::Kind::Book);
-        QTest::newRow("a section") << "VivodeRaruvazudu.htm" << "section=9" << "" << book << Place(9);
-        QTest::newRow("a bookmark") << "VivodeRaruvazudu.htm" << "section=9&bookmark=40" << "" << book
-                                    << Place(9, 40);
-        QTest::newRow("a result's anchor") << "VivodeRaruvazudu.htm" << "section=3" << "c3p12" << book
-                                           << Place(3, std::nullopt, Passage{"c3p12", 0});
-        QTest::newRow("a print address is a section too")
-            << "VivodeRaruvazudu.htm" << "section=2&print=1" << "" << book << Place(2);
-        QTest::newRow("section -1") << "VivodeRaruvazudu.htm" << "section=-1" << "" << book << Place(-1);
-        QTest::newRow("no number") << "VivodeRaruvazudu.htm" << "section=x" << "" << book << std::optional<BookPlace>();
-        QTest::newRow("no query") << "VivodeRaruvazudu.htm" << "" << "" << book << std::optional<BookPlace>();
-        QTest::newRow("a damaged offset: the top") << "VivodeRaruvazudu.htm" << "section=4&bookmark=-3" << "" << book
-                                                   << Place(4);
-        QTest::newRow("other letter case") << "vivoderaruvazudu.htm" << "section=1" << ""
-                                           << static_cast<int>(AddressedPage::Kind::Other)
-                                           << std::optional<BookPlace>();
-        QTest::newRow("the results") << "Search.htm" << "print=1" << ""
-                                     << static_cast<int>(AddressedPage::Kind::Results) << std::optional<BookPlace>();
+        QTest::newRow("a section") << "VivodeRaruvazudu.htm"
+                                   << "section=9"
+                                   << "" << book << Place(9);
+        QTest::newRow("a bookmark") << "VivodeRaruvazudu.htm"
+                                    << "section=9&bookmark=40"
+                                    << "" << book << Place(9, 40);
+        QTest::newRow("a result's anchor") << "VivodeRaruvazudu.htm"
+                                           << "section=3"
+                                           << "c3p12" << book << Place(3, std::nullopt, Passage{"c3p12", 0});
+        QTest::newRow("a print address is a section too") << "VivodeRaruvazudu.htm"
+                                                          << "section=2&print=1"
+                                                          << "" << book << Place(2);
+        QTest::newRow("section -1") << "VivodeRaruvazudu.htm"
+                                    << "section=-1"
+                                    << "" << book << Place(-1);
+        QTest::newRow("no number") << "VivodeRaruvazudu.htm"
+                                   << "section=x"
+                                   << "" << book << std::optional<BookPlace>();
+        QTest::newRow("no query") << "VivodeRaruvazudu.htm"
+                                  << ""
+                                  << "" << book << std::optional<BookPlace>();
+        QTest::newRow("a damaged offset: the top") << "VivodeRaruvazudu.htm"
+                                                   << "section=4&bookmark=-3"
+                                                   << "" << book << Place(4);
+        QTest::newRow("other letter case")
+            << "vivoderaruvazudu.htm"
+            << "section=1"
+            << "" << static_cast<int>(AddressedPage::Kind::Other) << std::optional<BookPlace>();
+        QTest::newRow("the results") << "Search.htm"
+                                     << "print=1"
+                                     << "" << static_cast<int>(AddressedPage::Kind::Results)
+                                     << std::optional<BookPlace>();
     }
 
     void pageOfAddress()

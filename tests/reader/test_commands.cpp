@@ -87,8 +87,8 @@ private Q_SLOTS:
         const Configuration config("/opt/v", 1, 0);
         const AddressParts parts = SplitAddress(address.toStdString());
         const std::string fileName = parts.path.substr(parts.path.find_last_of('/') + 1);
-        const PageShown shown = ShownPageOf(PageOfAddress(config, fileName, parts.query, parts.fragment),
-                                            BuildContentsTable({"1. First"}));
+        const PageShown shown =
+            ShownPageOf(PageOfAddress(config, fileName, parts.query, parts.fragment), BuildContentsTable({"1. First"}));
         QCOMPARE(int(shown.kind), kind);
         QCOMPARE(shown.section.value_or(-1000), section);
         QCOMPARE(QString::fromStdString(shown.title.value_or("<none>")), title);

@@ -86,7 +86,7 @@ private Q_SLOTS:
         const std::string urlSearch = platform.dataFolder() + "Search.htm";
         WriteBytes(urlSearch, "<p>last results</p>\r\n");
         QPointer<frmSearch> search = new frmSearch(*reader.link, reader.window.get());
-        QCOMPARE(reader.view->results.size(), std::size_t{1}); // the load shows the last results at once
+        QCOMPARE(reader.view->results.size(), std::size_t{1});               // the load shows the last results at once
         QCOMPARE(reader.view->results.back(), std::optional<std::string>()); // an earlier search's page
 
         QCOMPARE(search->windowTitle(), QStringLiteral("Search"));

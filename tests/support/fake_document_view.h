@@ -47,8 +47,8 @@ public:
     bool browserOpens = true;
     double zoom = 1.0;
     int findBarOpened = 0;
-    std::vector<std::string> history; // the addresses shown, in order
-    int current = -1;                 // the entry shown
+    std::vector<std::string> history;                   // the addresses shown, in order
+    int current = -1;                                   // the entry shown
     std::function<void(const std::string&)> onNavigate; // lets a test look at the windows at that moment
 
 private:
