@@ -89,8 +89,11 @@ public:
 
 class FixedApplicationFacts final : public ApplicationFacts {
 public:
-    FixedApplicationFacts(std::string path, int major, int minor, int revision)
-        : path_(std::move(path)), major_(major), minor_(minor), revision_(revision)
+    // With a user's folder given and the data folder read-only, the facts are a system install's.
+    FixedApplicationFacts(std::string path, int major, int minor, int revision, std::string userDataPath = {},
+                          bool dataFolderWritable = true)
+        : path_(std::move(path)), major_(major), minor_(minor), revision_(revision),
+          userDataPath_(std::move(userDataPath)), dataFolderWritable_(dataFolderWritable)
     {
     }
     std::string ApplicationPath() override { return path_; }
@@ -99,13 +102,6 @@ public:
     int Revision() override { return revision_; }
     bool DataFolderWritable() override { return dataFolderWritable_; }
     std::string UserDataPath() override { return userDataPath_.empty() ? path_ + "/data" : userDataPath_; }
-
-    // As a system install sees it: the data folder beside the program read-only, the user's folder given.
-    void UseUserDataFolder(std::string userDataPath)
-    {
-        userDataPath_ = std::move(userDataPath);
-        dataFolderWritable_ = false;
-    }
 
 private:
     std::string path_;

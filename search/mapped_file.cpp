@@ -25,7 +25,6 @@ MappedFile::MappedFile(const std::string& path)
             if (data != MAP_FAILED) {
                 data_ = data;
                 mapped_ = true;
-                (void)0;
             }
         }
     }

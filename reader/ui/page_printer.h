@@ -47,7 +47,6 @@ public:
     void setPrinterChooser(PrinterChooser chooser) { chooser_ = std::move(chooser); }
 
     QWebEnginePage* hiddenPage() const { return hiddenPage_; }
-    bool busy() const { return busy_; }
 
 Q_SIGNALS:
     // A print ended: its pages went out (true), or it failed (false). A cancelled dialog reports nothing.

@@ -58,7 +58,8 @@ std::string FakePlatform::dataFolder() const
 
 void FakePlatform::UseUserDataFolder()
 {
-    facts_.UseUserDataFolder(applicationPath() + "/home/.local/share/Vivode/The Vivode Raruvazudu");
+    facts_ = FixedApplicationFacts(applicationPath(), kVersionMajor, kVersionMinor, kVersionRevision,
+                                   applicationPath() + "/home/.local/share/Vivode/The Vivode Raruvazudu", false);
 }
 
 std::string FakePlatform::userFolder() const
