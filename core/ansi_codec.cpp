@@ -173,17 +173,3 @@ const std::array<unsigned char, 256>& AnsiLowerTable()
 {
     return kLower;
 }
-
-unsigned char AnsiToLower(unsigned char byte)
-{
-    return kLower[byte];
-}
-
-std::string AnsiLower(std::string_view ansi)
-{
-    std::string out(ansi);
-    for (char& c : out) {
-        c = static_cast<char>(kLower[static_cast<unsigned char>(c)]);
-    }
-    return out;
-}

@@ -25,10 +25,7 @@ std::optional<std::string> Utf8ToAnsi(std::string_view utf8);
 std::u32string Utf8ToCodePoints(std::string_view utf8);
 void AppendUtf8(std::string& out, char32_t codePoint);
 
-// Lower-casing with the code page's letters: 'A' -> 'a', 0xC9 (É) -> 0xE9 (é), 0x8A (Š) -> 0x9A (š),
-// 0x9F (Ÿ) -> 0xFF (ÿ); every other byte stays. The length never changes.
-unsigned char AnsiToLower(unsigned char byte);
-
-// The same mapping as a table, for loops that index it without a call per byte.
+// Lower-casing with the code page's letters, as a table indexed by the byte (loops index it without a call
+// per byte): 'A' -> 'a', 0xC9 (É) -> 0xE9 (é), 0x8A (Š) -> 0x9A (š), 0x9F (Ÿ) -> 0xFF (ÿ); every other
+// byte maps to itself.
 const std::array<unsigned char, 256>& AnsiLowerTable();
-std::string AnsiLower(std::string_view ansi);

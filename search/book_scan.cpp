@@ -247,34 +247,8 @@ private:
     std::size_t nextLook_ = 0;
 };
 
-} // namespace
-
-bool ScanLine(ScanState& state, std::string_view line, const SearchKeyword& keyword)
-{
-    if (NeverAHit(state, line)) {
-        return false;
-    }
-    const Needle needle(keyword);
-    bool hit = false;
-    TextStretches stretches(line, state.Inside);
-    while (const auto stretch = stretches.Next()) {
-        if (!hit && FindFolded(*stretch, 0, needle) != std::string_view::npos) {
-            hit = true;
-        }
-    }
-    state.Inside = stretches.Inside();
-    return hit;
-}
-
-std::string HighlightKeyword(std::string_view line, const SearchKeyword& keyword, RawElement inside)
-{
-    std::string out;
-    AppendHighlighted(out, line, Needle(keyword), inside);
-    return out;
-}
-
-namespace {
-
+// Appends the link block of a hit line: its section, and "#" and the anchor name when the line has a named
+// anchor (the first "<a name=\"" up to the first "\"></a>").
 void AppendGoLink(std::string& out, std::string_view line, std::int16_t section, std::string_view vivodeFileName,
                   std::string_view paramString)
 {
@@ -292,15 +266,27 @@ void AppendGoLink(std::string& out, std::string_view line, std::int16_t section,
     out += "\">Go \xBB\xBB</a></Div>";
 }
 
-} // namespace
-
-std::string MakeGoLink(std::string_view line, std::int16_t section, std::string_view vivodeFileName,
-                       std::string_view paramString)
+// One line of the page, by the rules ScanBook states: a hit appends its entry to the fragment.
+void ScanLine(ScanState& state, std::string_view line, const Needle& needle, const SearchFiles& files,
+              ResultsFragment& fragment)
 {
-    std::string link;
-    AppendGoLink(link, line, section, vivodeFileName, paramString);
-    return link;
+    if (NeverAHit(state, line)) {
+        return;
+    }
+    // The entry is written as if the line were a hit, and taken back if it is none: one walk through the
+    // line both tells and highlights.
+    std::string& entry = fragment.PieceFor(state.CurrentTitle.size() + 2 * line.size() + 160);
+    const std::size_t entryStart = entry.size();
+    entry += state.CurrentTitle;
+    if (AppendHighlighted(entry, line, needle, state.Inside) == 0) {
+        entry.resize(entryStart);
+        return;
+    }
+    CountHit(state);
+    AppendGoLink(entry, line, SectionArgument(state.SectionIndex), files.VivodeFileName, files.ParamString);
 }
+
+} // namespace
 
 std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& keyword, const SearchFiles& files,
                                         const ScanControl& control)
@@ -336,21 +322,7 @@ std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& k
                 at = limit;
             } else {
                 const LineSpan span = LineHolding(text, lineStart, found);
-                const std::string_view line = text.substr(span.begin, span.end - span.begin);
-                if (!NeverAHit(state, line)) {
-                    // The entry is written as if the line were a hit, and taken back if it is none: one walk
-                    // through the line both tells and highlights.
-                    std::string& entry = fragment.PieceFor(state.CurrentTitle.size() + 2 * line.size() + 160);
-                    const std::size_t entryStart = entry.size();
-                    entry += state.CurrentTitle;
-                    if (AppendHighlighted(entry, line, needle, state.Inside) == 0) {
-                        entry.resize(entryStart);
-                    } else {
-                        CountHit(state);
-                        AppendGoLink(entry, line, SectionArgument(state.SectionIndex), files.VivodeFileName,
-                                     files.ParamString);
-                    }
-                }
+                ScanLine(state, text.substr(span.begin, span.end - span.begin), needle, files, fragment);
                 at = lineStart = span.next;
             }
             if (!pacer.Progress(runsDone + at)) {

@@ -27,27 +27,6 @@ struct ScanState {
     RawElement Inside = RawElement::None; // the script, style or title element the next line starts in
 };
 
-// Classifies one line: a section marker advances SectionIndex and is never a hit; a title line becomes
-// CurrentTitle and can itself be a hit; a line of fewer than 2 bytes is nothing. The markers are found in
-// the line as it stands, markup included. Every line moves state.Inside on. True when the folded keyword
-// (SearchFold) occurs inside one stretch of the line's text (TextStretches).
-//   ScanLine(state, "<p>By the RIVER", keyword "river") -> true
-//   ScanLine(state, "<p class=\"river\">", keyword "river") -> false
-bool ScanLine(ScanState& state, std::string_view line, const SearchKeyword& keyword);
-
-// The line as the book writes it, with every occurrence of the keyword in its text (from the left, never
-// overlapping, within one stretch) wrapped in the highlight span around the book's own bytes. inside is the
-// element the line starts in. Nothing is written inside a tag.
-//   "<p class=\"river\">By the RIVER" with "river"
-//   -> "<p class=\"river\">By the <span class=\"HiLite\">RIVER</span>"
-std::string HighlightKeyword(std::string_view line, const SearchKeyword& keyword, RawElement inside = RawElement::None);
-
-// The link block of a hit line, with "#" and the anchor name when the line has a named anchor.
-//   ("<p><a name=\"12\"></a>x", 0, "VivodeRaruvazudu.htm", "?section=")
-//   -> "<Div class=\"goLink\"><a href=\"VivodeRaruvazudu.htm?section=0#12\">Go \xBB\xBB</a></Div>"
-std::string MakeGoLink(std::string_view line, std::int16_t section, std::string_view vivodeFileName,
-                       std::string_view paramString);
-
 // How a scan shares the thread: it lets pending events run through ThePlatform().yielder once before the
 // first line and then whenever timeSlice has passed, and ends early once stop is requested.
 struct ScanControl {
@@ -59,7 +38,18 @@ struct ScanControl {
 
 // Reads the whole book page and returns the results fragment: for every hit line, CurrentTitle, the
 // highlighted line and its link block, in book order. nullopt when stopped (state then holds what was
-// scanned so far). Throws Failure when the page cannot be read or a count overflows 16 bits
-// (more than 32767 hits, or a hit in a section above 32767).
+// scanned so far). Throws Failure when the page cannot be read or a count overflows 16 bits (more than
+// 32767 hits, or a hit in a section above 32767).
+//
+// Each line is taken as follows. The markers are found in the line as it stands, markup included: a section
+// marker advances SectionIndex and is never a hit; a title line becomes CurrentTitle and can itself be a hit;
+// a line of fewer than 2 bytes is nothing. Every line moves state.Inside on. A line is a hit when the folded
+// keyword (SearchFold) occurs inside one stretch of its text (TextStretches); each such occurrence (from the
+// left, never overlapping, within one stretch) is wrapped in the highlight span around the book's own bytes,
+// and nothing is written inside a tag. The link block names the line's section, with "#" and the anchor name
+// when the line has a named anchor.
+//   keyword "river", in section 0: "<p class=\"river\"><a name=\"12\"></a>By the RIVER"
+//   -> "<p class=\"river\"><a name=\"12\"></a>By the <span class=\"HiLite\">RIVER</span>"
+//      "<Div class=\"goLink\"><a href=\"VivodeRaruvazudu.htm?section=0#12\">Go \xBB\xBB</a></Div>"
 std::optional<ResultsFragment> ScanBook(ScanState& state, const SearchKeyword& keyword, const SearchFiles& files,
                                         const ScanControl& control = {});

@@ -44,19 +44,25 @@ private Q_SLOTS:
     // The code page's lower-casing must agree with Unicode's for every byte whose lower case stays inside it.
     void lowerCaseMatchesUnicode()
     {
+        const auto& table = AnsiLowerTable();
         for (int b = 0; b < 256; ++b) {
             const auto byte = static_cast<unsigned char>(b);
             const char32_t upper = AnsiToUnicode(byte);
             const char32_t expected = QChar::toLower(upper);
             const auto expectedByte = UnicodeToAnsi(expected);
-            const unsigned char lower = AnsiToLower(byte);
+            const unsigned char lower = table[byte];
             if (expectedByte) {
                 QVERIFY2(lower == *expectedByte, qPrintable(QStringLiteral("byte 0x%1").arg(b, 2, 16)));
             } else {
                 QCOMPARE(lower, byte);
             }
         }
-        QCOMPARE(AnsiLower("RIVER \xc9\x8a\x9f"), std::string("river \xe9\x9a\xff"));
+        // Known answers that do not lean on Qt's tables: the capitals of the code page beyond ASCII.
+        std::string text = "RIVER \xc9\x8a\x9f";
+        for (char& c : text) {
+            c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+        }
+        QCOMPARE(text, std::string("river \xe9\x9a\xff"));
     }
 };
 

@@ -1,17 +1,13 @@
 // A whole book page of any bytes: the quick scan gives exactly what reading it line by line gives.
 //   input: keyword bytes, a NUL, the book page
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/ansi_codec.h"
 #include "core/failure.h"
 #include "search/book_scan.h"
+#include "tests/fuzz/scratch_book.h"
 #include "tests/search/scan_reference.h"
 
 namespace {
@@ -21,14 +17,6 @@ void Require(bool condition)
     if (!condition) {
         std::abort();
     }
-}
-
-const SearchFiles& ScratchFiles()
-{
-    static const SearchFiles files =
-        SearchFilesIn((access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
-                      "/vivode-fuzz-book-" + std::to_string(getpid()));
-    return files;
 }
 
 } // namespace
@@ -43,15 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const SearchKeyword keyword = MakeSearchKeyword(AnsiToUtf8(input.substr(0, split)));
     const std::string_view book = input.substr(split + 1);
 
-    static bool folderMade = false;
-    if (!folderMade) {
-        const std::string folder = ScratchFiles().URLPure.substr(0, ScratchFiles().URLPure.rfind('/'));
-        Require(mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST);
-        folderMade = true;
-    }
-    std::FILE* file = std::fopen(ScratchFiles().URLPure.c_str(), "wb");
-    Require(file != nullptr && std::fwrite(book.data(), 1, book.size(), file) == book.size());
-    std::fclose(file);
+    WriteScratchBook(book);
 
     const ReferenceResult expected = ReferenceScan(book, keyword);
     ScanState state;

@@ -14,8 +14,9 @@ const std::string kParam = "?section=";
 // Folding spelled out: the code page's lower case, then the curly quotes made straight.
 std::string Fold(const std::string& text)
 {
-    std::string folded = AnsiLower(text);
+    std::string folded = text;
     for (char& c : folded) {
+        c = static_cast<char>(AnsiLowerTable()[static_cast<unsigned char>(c)]);
         if (c == '\x91' || c == '\x92') {
             c = '\'';
         } else if (c == '\x93' || c == '\x94') {
@@ -110,6 +111,20 @@ bool ReferenceScanLine(ScanState& state, std::string& inside, const std::string&
     return false;
 }
 
+// The link block: the section, and "#" with the anchor's name when the line names one (from the first
+// <a name=" to the first "></a>, which must not come before the name starts).
+std::string ReferenceLink(const std::string& line, int section)
+{
+    std::string target = kLinkFile + kParam + std::to_string(section);
+    const std::string open = "<a name=\"";
+    const std::size_t nameStart = line.find(open);
+    const std::size_t close = line.find("\"></a>");
+    if (nameStart != std::string::npos && close != std::string::npos && close >= nameStart + open.size()) {
+        target += "#" + line.substr(nameStart + open.size(), close - nameStart - open.size());
+    }
+    return "<Div class=\"goLink\"><a href=\"" + target + "\">Go \xBB\xBB</a></Div>";
+}
+
 std::string ReferenceHighlight(const std::string& line, std::string inside, const SearchKeyword& keyword)
 {
     const std::string find = Fold(*keyword.ansi);
@@ -149,9 +164,8 @@ ReferenceResult ReferenceScan(std::string_view book, const SearchKeyword& keywor
                 return result;
             }
             ++result.state.HitCount;
-            result.fragment +=
-                result.state.CurrentTitle + ReferenceHighlight(line, lineStartsIn, keyword) +
-                MakeGoLink(line, static_cast<std::int16_t>(result.state.SectionIndex), kLinkFile, kParam);
+            result.fragment += result.state.CurrentTitle + ReferenceHighlight(line, lineStartsIn, keyword) +
+                               ReferenceLink(line, result.state.SectionIndex);
         }
     }
     return result;

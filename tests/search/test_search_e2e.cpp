@@ -21,6 +21,15 @@
 
 namespace {
 
+// The text in the code page's lower case.
+std::string Lowered(std::string text)
+{
+    for (char& c : text) {
+        c = static_cast<char>(AnsiLowerTable()[static_cast<unsigned char>(c)]);
+    }
+    return text;
+}
+
 // A word of the shipped book that only one line holds, in a paragraph with a named anchor in the middle of
 // a chapter (so that the page can scroll the anchor to its top), with the section it lies in.
 struct Target {
@@ -39,7 +48,7 @@ Target FindTarget(const std::string& book)
     }
     std::vector<std::string> lowered;
     for (const std::string& line : lines) {
-        lowered.push_back(AnsiLower(line));
+        lowered.push_back(Lowered(line));
     }
     const std::regex anchored("<a name=\"([^\"]+)\"></a>(.*)");
     const std::regex word("[a-z]{8,}");
@@ -63,7 +72,7 @@ Target FindTarget(const std::string& book)
     for (const auto& [index, inSection] : candidates) {
         std::smatch parts;
         std::regex_search(lines[index], parts, anchored);
-        const std::string text = AnsiLower(parts[2].str());
+        const std::string text = Lowered(parts[2].str());
         for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it) {
             const std::string candidate = it->str();
             const auto holding = std::count_if(lowered.begin(), lowered.end(), [&](const std::string& line) {
