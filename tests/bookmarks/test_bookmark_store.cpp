@@ -61,7 +61,8 @@ private Q_SLOTS:
         QTest::addColumn<std::vector<Bookmark>>("bookmarks");
         QTest::addColumn<std::string>("bytes");
         QTest::addColumn<Rows>("rows");
-        QTest::newRow("one bookmark") << std::vector<Bookmark>{{"6/12/2026 8:5", "Some title", "my note", "7;1250"}}
+        QTest::newRow("one bookmark") << std::vector<Bookmark>{{"6/12/2026 8:5", "Some title", "my note", "7;1250",
+                                                                std::nullopt}}
                                       << kOneBookmarkStore << Rows{kOneBookmarkRow};
         QTest::newRow("no bookmarks") << std::vector<Bookmark>{} << kEmptyStore << Rows{};
     }
@@ -73,7 +74,8 @@ private Q_SLOTS:
         SaveBookmarks(ListOf(bookmarks), Path());
         QCOMPARE(ReadBytes(Path()), bytes);
 
-        BookmarkList loaded = ListOf({{"old", "old", "old", "1;1"}, {"old", "old", "old", "1;1"}});
+        BookmarkList loaded =
+            ListOf({{"old", "old", "old", "1;1", std::nullopt}, {"old", "old", "old", "1;1", std::nullopt}});
         LoadBookmarks(loaded, Path());
         QCOMPARE(BookmarkRows(loaded), rows);
     }
@@ -81,9 +83,9 @@ private Q_SLOTS:
     void roundTripKeepsEveryCellAndRenumbers()
     {
         BookmarkList grid = ListOf({
-            {"6/12/2026 8:5", "  Title with blanks  ", " a, b; c ,", "7;1250"},
-            {"1/1/2027 23:59", "Caf\xC3\xA9 \xE2\x82\xAC \xC2\xBB", ";;,,", "12;0"},
-            {"2/1/2027 0:0", "", "", ""},
+            {"6/12/2026 8:5", "  Title with blanks  ", " a, b; c ,", "7;1250", std::nullopt},
+            {"1/1/2027 23:59", "Caf\xC3\xA9 \xE2\x82\xAC \xC2\xBB", ";;,,", "12;0", std::nullopt},
+            {"2/1/2027 0:0", "", "", "", std::nullopt},
         });
         SaveBookmarks(grid, Path());
         const std::string bytes = ReadBytes(Path());
@@ -167,7 +169,7 @@ private Q_SLOTS:
             QCOMPARE(KeepDamagedStore(Path()), DamagedStoreName(Path(), 1));
         }
 
-        AddBookmarkRow(grid, {"7/12/2026 9:0", "New", "added", "3;40"});
+        AddBookmarkRow(grid, {"7/12/2026 9:0", "New", "added", "3;40", std::nullopt});
         SaveBookmarks(grid, Path());
         const std::string damagedName = DamagedStoreName(Path(), 1);
         QCOMPARE(ReadBytes(damagedName), setAside ? bytes : std::string());
@@ -177,7 +179,7 @@ private Q_SLOTS:
         BookmarkList reloaded;
         LoadBookmarks(reloaded, Path());
         QCOMPARE(BookmarkRows(reloaded).size(), rows.size() + 1);
-        AddBookmarkRow(reloaded, {"7/12/2026 9:1", "New", "again", "3;41"});
+        AddBookmarkRow(reloaded, {"7/12/2026 9:1", "New", "again", "3;41", std::nullopt});
         SaveBookmarks(reloaded, Path());
         QCOMPARE(FolderContents(dir_.path()).size(), std::size_t(setAside ? 2 : 1));
     }
@@ -206,7 +208,7 @@ private Q_SLOTS:
         QCOMPARE(ReadBytes(Path()), full);
 
         // One more could never be loaded again, so it is not saved.
-        AddBookmarkRow(grid, {"d", "t", "c", "1;1"});
+        AddBookmarkRow(grid, {"d", "t", "c", "1;1", std::nullopt});
         QVERIFY_THROWS_EXCEPTION(Failure, SaveBookmarks(grid, Path()));
         QCOMPARE(ReadBytes(Path()), full);
 
@@ -251,7 +253,7 @@ private Q_SLOTS:
         }
         const auto before = FolderContents(dir_.path());
 
-        std::vector<Bookmark> many(60, Bookmark{"6/12/2026 8:5", "A long enough title", "note", "7;1"});
+        std::vector<Bookmark> many(60, Bookmark{"6/12/2026 8:5", "A long enough title", "note", "7;1", std::nullopt});
         std::string description;
         {
             FileSizeLimit limit(1000);

@@ -16,8 +16,8 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), 1); // the blank row alone
         QCOMPARE(model.columnCount(), 5);
 
-        model.Replace({{"1/12/2026 10:30", "Introduction", "first", "2;10"},
-                       {"2/12/2026 11:0", "Caf\xC3\xA9", "second", "3;20"}});
+        model.Replace({{"1/12/2026 10:30", "Introduction", "first", "2;10", std::nullopt},
+                       {"2/12/2026 11:0", "Caf\xC3\xA9", "second", "3;20", std::nullopt}});
         QCOMPARE(model.rowCount(), 3);
         const auto cell = [&](int row, int col) { return model.index(row, col).data().toString(); };
         QCOMPARE(cell(0, 0), QStringLiteral("1"));
@@ -34,7 +34,7 @@ private Q_SLOTS:
 
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-        model.Add({"3/12/2026 9:5", "A \"quoted\" title", "a \"quoted\" note", "4;0"});
+        model.Add({"3/12/2026 9:5", "A \"quoted\" title", "a \"quoted\" note", "4;0", std::nullopt});
         QCOMPARE(inserted.size(), 1);
         QCOMPARE(inserted[0][1].toInt(), 2);
         QCOMPARE(reset.size(), 0);

@@ -91,7 +91,7 @@ struct Fixture {
 
 Bookmark BookmarkWith(const std::string& comment, const std::string& location)
 {
-    return {"1/12/2026 10:30", "Introduction", comment, location};
+    return {"1/12/2026 10:30", "Introduction", comment, location, std::nullopt};
 }
 
 std::string Row(int number, const Bookmark& bookmark)

@@ -9,9 +9,10 @@ inline BookmarkList GenerationList(int generation, int rows = 40)
 {
     BookmarkList list;
     for (int i = 1; i <= rows; ++i) {
-        list.push_back(
-            {"6/12/2026 8:5", "Chapter " + std::to_string(i) + ", a title of some length, with commas; and more",
-             "generation " + std::to_string(generation), std::to_string(i) + ";" + std::to_string(generation)});
+        list.push_back({"6/12/2026 8:5",
+                        "Chapter " + std::to_string(i) + ", a title of some length, with commas; and more",
+                        "generation " + std::to_string(generation),
+                        std::to_string(i) + ";" + std::to_string(generation), std::nullopt});
     }
     return list;
 }
