@@ -118,8 +118,9 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(int, section);
         QFETCH(bool, startPage);
-        const AddressedPage page{AddressedPage::Kind(kind),
-                                 section == -1000 ? std::nullopt : std::optional<BookPlace>(BookPlace{section, std::nullopt, std::nullopt})};
+        const AddressedPage page{
+            AddressedPage::Kind(kind),
+            section == -1000 ? std::nullopt : std::optional<BookPlace>(BookPlace{section, std::nullopt, std::nullopt})};
         const std::vector<ContentsNode> contents = BuildContentsTable({"1. First"});
         QTEST(NodeFollowingPage(page, startPage, contents).value_or(0), "node");
         const std::optional<BookPlace> read = PlaceReadOf(page, contents);
