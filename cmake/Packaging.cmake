@@ -44,9 +44,10 @@ set(CPACK_PACKAGE_CONTACT "The Vivode Raruvazudu developers <developers@vivode.e
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reader for the book The Vivode Raruvazudu")
 # CPack puts the summary first; this is the long description that follows it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Shows the book beside a table of contents, searches it line by line with a
-link to every hit, keeps bookmarks with their place inside a chapter, and
-prints the current chapter or the search results. Every user of the machine
-keeps their own bookmarks in their own data folder.")
+link to every hit, keeps bookmarks with their place inside a chapter, reads
+it aloud sentence by sentence with each sentence lit, and prints the current
+chapter or the search results. Every user of the machine keeps their own
+bookmarks in their own data folder.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL deb)
@@ -57,7 +58,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://vivode.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows' captions are laid out for a narrow sans serif; DejaVu Sans alone is too wide for some of them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-extra | fonts-liberation2 | fonts-urw-base35")
+# Read aloud speaks through Qt's speech-dispatcher plugin (no library links it); speech-dispatcher and its
+# espeak-ng voices are recommended: without them the program says what to install when reading aloud is asked for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-speech-speechd-plugin")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-dejavu-extra | fonts-liberation2 | fonts-urw-base35, speech-dispatcher, speech-dispatcher-espeak-ng")
 # The web engine's helper process (QtWebEngineProcess, in libqt6webenginecore6-bin) is linked by no one, but
 # Debian's symbols file of libQt6WebEngineCore names its package, so dpkg-shlibdeps adds it; check-package
 # makes sure it stays in Depends.

@@ -26,7 +26,8 @@ const std::vector<MenuEntry>& ReaderMenus()
           {"mBack", "&Back", {"Alt+Left"}, Command::Back, std::nullopt},
           {"mForward", "For&ward", {"Alt+Right"}, Command::Forward, std::nullopt},
           {"mViewSep3", "", {}, Command::None, std::nullopt},
-          {"mContinueReading", "&Continue Reading", {"Ctrl+R"}, Command::ContinueReading, std::nullopt}}},
+          {"mContinueReading", "&Continue Reading", {"Ctrl+R"}, Command::ContinueReading, std::nullopt},
+          {"mReadAloud", "&Read Aloud", {"Ctrl+Shift+U"}, Command::ReadAloud, std::nullopt}}}, // read aloud
         {"&Tools",
          {{"mSearch", "&Search", {"F3"}, Command::Search, ToolbarButton{"Search   ", "search", "Search", "Search", 2}},
           {"mSep", "", {}, Command::None, std::nullopt},

@@ -19,6 +19,7 @@ enum class Command {
     Back,
     Forward,
     ContinueReading,
+    ReadAloud, // read aloud (speech/)
     Search,
     Bookmark,
     About,

@@ -20,6 +20,7 @@
 #include "reader/layout.h"
 #include "reader/shown_page.h"
 #include "reader/ui/contents_tree.h"
+#include "reader/ui/read_aloud_hookup.h" // read aloud
 #include "reader/ui/reader_status_bar.h"
 #include "reader/ui/web_document_view.h"
 #include "resources/resource_names.h"
@@ -45,6 +46,7 @@ frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView) : QMainWi
     createControls(makeView);
     createMenus();
     createToolBar();
+    readAloud_ = AttachReadAloud(*this); // read aloud
     restoreReading();
     Form_Load();
 }
@@ -194,6 +196,11 @@ void frmMain::followShownPage()
         if (WorthKeeping(*place, startPage_)) {
             SkipOnFailure([&] { keepPlace(*place); });
         }
+    }
+    // read aloud: told once per page shown (the reader's request and the view's report name the same page)
+    if (const PageShown shown = Shown(); shown.kind != toldReadAloud_.kind || shown.section != toldReadAloud_.section) {
+        toldReadAloud_ = shown;
+        TellReadAloud(readAloud_, shown);
     }
 }
 

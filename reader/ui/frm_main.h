@@ -18,6 +18,7 @@ class QToolBar;
 class QTreeWidgetItem;
 class QTimer;
 class QUrl;
+class ReadAloud; // read aloud
 class ReaderStatusBar;
 
 // Makes the reader's document view; tests pass a recording fake.
@@ -105,4 +106,6 @@ private:
     QTimer* keepTimer_ = nullptr;       // groups the writes of the place read while the page scrolls
     bool placed_ = false;
     bool exiting_ = false;
+    ReadAloud* readAloud_ = nullptr; // read aloud: reader/ui/read_aloud_hookup.h
+    PageShown toldReadAloud_;        // read aloud: the page it was told of last
 };

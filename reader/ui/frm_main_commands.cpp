@@ -21,6 +21,7 @@
 #include "resources/resource_names.h"
 #include "screens/frm_about.h"
 #include "search/ui/frm_search.h"
+#include "speech/ui/read_aloud.h" // read aloud
 
 namespace {
 
@@ -127,6 +128,9 @@ void frmMain::RunCommand(Command command)
         break;
     case Command::ContinueReading:
         SkipOnFailure([&] { ContinueReading(); });
+        break;
+    case Command::ReadAloud: // read aloud
+        readAloud_->Toggle();
         break;
     case Command::Search:
         showOwnedWindow(search_, [this] { return new frmSearch(*this, this); });

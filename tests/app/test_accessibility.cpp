@@ -77,12 +77,13 @@ private Q_SLOTS:
                 }
             }
         }
-        QCOMPARE(commands,
-                 QStringList({QStringLiteral("mPrint"), QStringLiteral("mPrintPreview"), QStringLiteral("mExit"),
-                              QStringLiteral("mZoomIn"), QStringLiteral("mZoomOut"), QStringLiteral("mZoomReset"),
-                              QStringLiteral("mFind"), QStringLiteral("mBack"), QStringLiteral("mForward"),
-                              QStringLiteral("mContinueReading"), QStringLiteral("mSearch"),
-                              QStringLiteral("mBookmark"), QStringLiteral("mAbout"), QStringLiteral("mFeedback")}));
+        QCOMPARE(
+            commands,
+            QStringList({QStringLiteral("mPrint"), QStringLiteral("mPrintPreview"), QStringLiteral("mExit"),
+                         QStringLiteral("mZoomIn"), QStringLiteral("mZoomOut"), QStringLiteral("mZoomReset"),
+                         QStringLiteral("mFind"), QStringLiteral("mBack"), QStringLiteral("mForward"),
+                         QStringLiteral("mContinueReading"), QStringLiteral("mReadAloud"), QStringLiteral("mSearch"),
+                         QStringLiteral("mBookmark"), QStringLiteral("mAbout"), QStringLiteral("mFeedback")}));
     }
 };
 

@@ -67,7 +67,7 @@ private Q_SLOTS:
                       QStringLiteral("&View:mZoomIn=Zoom &In=Ctrl++,mZoomOut=Zoom &Out=Ctrl+-,"
                                      "mZoomReset=&Actual Size=Ctrl+0,mViewSep1=-=,mFind=&Find in Page...=Ctrl+F,"
                                      "mViewSep2=-=,mBack=&Back=Alt+Left,mForward=For&ward=Alt+Right,mViewSep3=-=,"
-                                     "mContinueReading=&Continue Reading=Ctrl+R"),
+                                     "mContinueReading=&Continue Reading=Ctrl+R,mReadAloud=&Read Aloud=Ctrl+Shift+U"),
                       QStringLiteral("&Tools:mSearch=&Search=F3,mSep=-=,mBookmark=&Bookmark=Ctrl+B"),
                       QStringLiteral("&Help:mAbout=&About Vivode Raruvazudu=Ctrl+Q,mFeedback=&Feedback=")}));
         QStringList buttons;
