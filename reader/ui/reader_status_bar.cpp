@@ -28,7 +28,7 @@ QLabel* MakePanel(const QString& name, Qt::Alignment alignment)
 ReaderStatusBar::ReaderStatusBar(QWidget* parent)
     : QStatusBar(parent), datePanel_(MakePanel(QStringLiteral("barDate"), Qt::AlignHCenter)),
       timePanel_(MakePanel(QStringLiteral("barTime"), Qt::AlignHCenter)), titlePanel_(nullptr),
-      clockTimer_(new QTimer(this))
+      messagePanel_(MakePanel(QStringLiteral("barMessage"), Qt::AlignLeft)), clockTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
@@ -54,6 +54,9 @@ ReaderStatusBar::ReaderStatusBar(QWidget* parent)
     addWidget(datePanel_);
     addWidget(timePanel_);
     addWidget(titleFrame, 1);
+    messagePanel_->setTextFormat(Qt::PlainText);
+    messagePanel_->hide();
+    addWidget(messagePanel_, 1);
 
     UpdateClock();
     connect(clockTimer_, &QTimer::timeout, this, &ReaderStatusBar::UpdateClock);
@@ -76,6 +79,23 @@ void ReaderStatusBar::SetTitle(const QString& text)
 {
     titlePanel_->setText(text);
     titlePanel_->setAccessibleName(text);
+}
+
+void ReaderStatusBar::SetNotice(Notice kind, const QString& text)
+{
+    if (text.isEmpty())
+        notices_.remove(kind);
+    else
+        notices_.insert(kind, text);
+    const QString shown = QStringList(notices_.values()).join(QStringLiteral("  \u00b7  "));
+    messagePanel_->setText(shown);
+    messagePanel_->setAccessibleName(shown);
+    messagePanel_->setVisible(!shown.isEmpty());
+}
+
+QString ReaderStatusBar::MessageText() const
+{
+    return messagePanel_->text();
 }
 
 void ReaderStatusBar::UpdateClock()
