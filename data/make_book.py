@@ -652,40 +652,53 @@ SCRIPT = r"""
   }
 
   var all = document.querySelectorAll('[id=sections]');
-  var asked = queryValue('section');
-  var wanted = asked === null ? 0 : (/^-?\d+$/.test(asked) ? parseInt(asked, 10) : NaN);
-  var shown = null;
-  for (var i = 0; i < all.length; i++) {
-    all[i].style.display = i === wanted ? 'block' : 'none';
-    if (i === wanted) { shown = i; }
-  }
   var notice = document.getElementById('notice');
-  if (notice) {
-    // Written here, not in the page's text, so that a search of the book never finds it.
-    notice.textContent = shown === null ? 'This section is not part of the book.' : '';
-    notice.style.display = shown === null ? 'block' : 'none';
+  var shown = null;
+
+  // Shows the section the address's query names, or the notice when the page has no such section.
+  function showAsked() {
+    var asked = queryValue('section');
+    var wanted = asked === null ? 0 : (/^-?\d+$/.test(asked) ? parseInt(asked, 10) : NaN);
+    shown = null;
+    for (var i = 0; i < all.length; i++) {
+      all[i].style.display = i === wanted ? 'block' : 'none';
+      if (i === wanted) { shown = i; }
+    }
+    if (notice) {
+      // Written here, not in the page's text, so that a search of the book never finds it.
+      notice.textContent = shown === null ? 'This section is not part of the book.' : '';
+      notice.style.display = shown === null ? 'block' : 'none';
+    }
+    window.shownSection = shown;
   }
-  window.shownSection = shown;
-  window.vivodeReady = false;
 
   function scrollToAnchor() {
     var name = String(window.location.hash || '').replace(/^#/, '');
     try { name = decodeURIComponent(name); } catch (e) { }
     var target = name ? document.getElementsByName(name)[0] : null;
     if (target && target.scrollIntoView) { target.scrollIntoView(true); }
+    return !!target;
   }
+
+  // Goes where the address asks: its offset, else its anchor, else the top.
+  function goToAsked() {
+    var offset = queryValue('bookmark');
+    if (offset !== null && /^-?\d+(\.\d+)?$/.test(offset)) {
+      window.scrollTo(0, Number(offset));
+    } else if (shown === null || !scrollToAnchor()) {
+      window.scrollTo(0, 0);
+    }
+  }
+
+  showAsked();
+  window.vivodeReady = false;
 
   var finished = false;
   function finish() {
     if (finished) { return; }
     finished = true;
     try {
-      var offset = queryValue('bookmark');
-      if (offset !== null && /^-?\d+(\.\d+)?$/.test(offset)) {
-        window.scrollTo(0, Number(offset));
-      } else if (shown !== null) {
-        scrollToAnchor();
-      }
+      goToAsked();
       if (queryValue('print') === '1') { window.print(); }
     } finally {
       window.vivodeReady = true;
@@ -700,6 +713,18 @@ SCRIPT = r"""
     window.setTimeout(finish, 250);
   }
 
+  // Another section of this page without loading it again: the address (query and fragment) becomes a new
+  // entry of the history, so that a reload, Back and Forward see it as if it had been loaded.
+  window.vivodeShowSection = function (search, hash) {
+    window.history.pushState(null, '', String(search) + String(hash || ''));
+    showAsked();
+    goToAsked();
+    return window.shownSection;
+  };
+  window.addEventListener('popstate', function () {
+    showAsked();
+    goToAsked();
+  });
   window.addEventListener('hashchange', scrollToAnchor);
   if (document.readyState === 'complete') { afterLayout(); } else { window.addEventListener('load', afterLayout); }
 })();

@@ -33,6 +33,9 @@ Q_SIGNALS:
     // The address of the shown page changed: a navigation asked of the view, or one of the page's own (a
     // link followed, a step back or forward in its history).
     void shownUrlChanged(const QUrl& url);
+    // The page shown changed and is ready to be read: a load finished, or the book page showed another of its
+    // sections without loading. Everything that reads the page shown listens here, not to the engine's loads.
+    void pageShown(const QUrl& url);
     // The user asked for one zoom step in the page itself (Ctrl+wheel): +1 larger, -1 smaller.
     void zoomStepAsked(int direction);
 };

@@ -50,13 +50,15 @@ FindBar::FindBar(QWebEnginePage* page, QWidget* parent)
     connect(cmdPrevious_, &QToolButton::clicked, this, [this] { find(true); });
     connect(cmdClose_, &QToolButton::clicked, this, &FindBar::Close);
     connect(page_, &QWebEnginePage::findTextFinished, this, &FindBar::showResult);
-    // Another page shown: the count is of that page's matches.
-    connect(page_, &QWebEnginePage::loadFinished, this, [this] {
-        if (!isHidden()) {
-            find(false);
-        }
-    });
     hide();
+}
+
+void FindBar::PageShown()
+{
+    // Another page or section shown: the count is of its matches.
+    if (!isHidden()) {
+        find(false);
+    }
 }
 
 void FindBar::Open()

@@ -15,6 +15,8 @@ class FindBar final : public QWidget {
 public:
     FindBar(QWebEnginePage* page, QWidget* parent);
 
+    // The view shows another page or section: an open bar counts its matches again.
+    void PageShown();
     // Shows the bar with its text chosen, ready for typing over.
     void Open();
     void Close();

@@ -109,16 +109,36 @@ const QString kKeepPlaceScript = QStringLiteral(R"JS((function(){
   var timer = null;
   window.addEventListener('scroll', function () { clearTimeout(timer); timer = setTimeout(keep, 50); });
   window.addEventListener('pagehide', keep);
+  window.vivodeKeepPlace = keep;
+  function restore(place) {
+    if (!(place.vivodeAnchor && window.vivodePlace.restore(place.vivodeAnchor, place.vivodeChars || 0, place.vivodeScroll))) {
+      window.scrollTo(0, place.vivodeScroll);
+    }
+  }
+  // A step back or forward between sections of this one page: the page shows the entry's section, then
+  // the entry's passage comes back.
+  window.addEventListener('popstate', function (event) {
+    var place = event.state;
+    if (place && typeof place.vivodeScroll === 'number') { restore(place); }
+  });
   // Only a step back or forward returns to the kept place: a page asked for anew (even the same address) goes
   // where it was asked to.
   var entry = window.performance && performance.getEntriesByType ? performance.getEntriesByType('navigation')[0] : null;
   if (kept === null || !entry || entry.type !== 'back_forward') { return; }
-  window.vivodePlace.whenReady(function () {
-    if (!(kept.vivodeAnchor && window.vivodePlace.restore(kept.vivodeAnchor, kept.vivodeChars || 0, kept.vivodeScroll))) {
-      window.scrollTo(0, kept.vivodeScroll);
-    }
-  });
+  window.vivodePlace.whenReady(function () { restore(kept); });
 })())JS");
+
+QString ShowSectionInPageScript(const QString& search, const QString& hash)
+{
+    // The page must have finished its own start: before that, its section is still to be chosen by its load.
+    static const QString script = QStringLiteral(R"JS((function(search, hash){
+  if (typeof window.vivodeShowSection !== 'function' || window.vivodeReady !== true) { return null; }
+  if (typeof window.vivodeKeepPlace === 'function') { window.vivodeKeepPlace(); }
+  var shown = window.vivodeShowSection(search, hash);
+  return shown === null ? -1 : shown;
+})(%1, %2))JS");
+    return script.arg(JsString(search), JsString(hash));
+}
 
 QString TopOfViewScript()
 {
@@ -140,6 +160,9 @@ QString MarkHitScript(const QString& anchor, const std::vector<QString>& charact
         classes.append(each);
     }
     static const QString script = QStringLiteral(R"JS((function(name, classes){
+  // A page shown again without loading still holds the mark of an earlier hit.
+  var earlier = document.getElementById('vivodeHit');
+  if (earlier) { earlier.replaceWith.apply(earlier, Array.prototype.slice.call(earlier.childNodes)); }
   var anchor = document.getElementsByName(name)[0];
   if (!anchor || classes.length === 0) { return false; }
   var line = anchor;

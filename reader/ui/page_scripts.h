@@ -15,6 +15,11 @@ extern const QString kPlaceFunctions;
 // back when Back or Forward returns to the entry.
 extern const QString kKeepPlaceScript;
 
+// Asks the book page shown to show the section of another address of the same page (its query and
+// fragment, each with its leading character) as a new history entry, without loading. Its value is the
+// section shown (-1: the page's notice), or null when the page cannot (no such entry point, or still starting).
+QString ShowSectionInPageScript(const QString& search, const QString& hash);
+
 // The value of vivodePlace.top().
 QString TopOfViewScript();
 

@@ -97,15 +97,27 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     keepOffset.setWorldId(QWebEngineScript::MainWorld);
     view_->page()->scripts().insert(keepOffset);
     layout->addWidget(findBar_);
+    connect(view_, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        loading_ = false;
         if (ok) {
             noteLoadedPage();
         }
+        Q_EMIT pageShown(view_->url());
     });
+    connect(this, &DocumentViewHost::pageShown, findBar_, &FindBar::PageShown);
     view_->setObjectName(QStringLiteral("ieEngine"));
     view_->installEventFilter(this);
     setFocusProxy(view_);
-    connect(view_, &QWebEngineView::urlChanged, this, &DocumentViewHost::shownUrlChanged);
+    connect(view_, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
+        Q_EMIT shownUrlChanged(url);
+        // A change of address with no load: a step back or forward between sections of the book page, or a link
+        // to an anchor in it. A section asked of the page by Navigate is told when the page has answered.
+        if (!loading_ && !inPageAsked_) {
+            markHit(url);
+            Q_EMIT pageShown(url);
+        }
+    });
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowPageContextMenu(view_, at); });
@@ -154,6 +166,54 @@ bool WebDocumentView::eventFilter(QObject* watched, QEvent* event)
 void WebDocumentView::Navigate(const std::string& address, const std::optional<Passage>& passage)
 {
     const QUrl url = UrlOf(address);
+    const unsigned navigation = ++navigation_;
+    inPageAsked_ = false;
+    if (!mayShowInPage(url)) {
+        load(url, passage);
+        return;
+    }
+    // The book page shows another of its sections by its own script, at once, where a load would parse and
+    // lay out the whole book again. A page that cannot (another page, or one still starting) is loaded.
+    const QPointer<WebDocumentView> alive(this);
+    const QString search = url.hasQuery() ? QLatin1Char('?') + url.query(QUrl::FullyEncoded) : QString();
+    const QString hash = url.hasFragment() ? QLatin1Char('#') + url.fragment(QUrl::FullyEncoded) : QString();
+    inPageAsked_ = true;
+    view_->page()->runJavaScript(ShowSectionInPageScript(search, hash), [=](const QVariant& shown) {
+        if (!alive || navigation != alive->navigation_) {
+            return;
+        }
+        alive->inPageAsked_ = false;
+        if (shown.isValid() && !shown.isNull()) {
+            alive->noteShownInPage(url, passage);
+        } else {
+            alive->load(url, passage);
+        }
+    });
+}
+
+bool WebDocumentView::mayShowInPage(const QUrl& url) const
+{
+    const QUrl shown = view_->url();
+    if (loading_ || !url.isLocalFile() || !shown.isLocalFile() || url.toLocalFile() != shown.toLocalFile()) {
+        return false;
+    }
+    // A print address is answered by the page's print dialog as it loads; it never comes here, but if it did
+    // it would need its load.
+    return !QueryValue(FromQt(url.query(QUrl::FullyDecoded)), "print").has_value();
+}
+
+void WebDocumentView::noteShownInPage(const QUrl& url, const std::optional<Passage>& passage)
+{
+    passage_.reset();
+    if (passage) {
+        view_->page()->runJavaScript(ShowPassageScript(ToQt(passage->anchor), passage->charsIn));
+    }
+    markHit(url);
+    Q_EMIT pageShown(url);
+}
+
+void WebDocumentView::load(const QUrl& url, const std::optional<Passage>& passage)
+{
     passage_ = passage;
     passageUrl_ = url;
     passageLoadStarted_ = false;
@@ -276,12 +336,14 @@ void WebDocumentView::OpenFindBar()
 
 void WebDocumentView::GoBack()
 {
-    view_->back();
+    // The page's own history.back(), not the engine's back(): the engine skips, as a browser's Back button does,
+    // the entries a page added without a click in it, and every section the reader shows in the page is one.
+    view_->page()->runJavaScript(QStringLiteral("history.back()"));
 }
 
 void WebDocumentView::GoForward()
 {
-    view_->forward();
+    view_->page()->runJavaScript(QStringLiteral("history.forward()"));
 }
 
 void WebDocumentView::noteLoadedPage()
@@ -297,7 +359,14 @@ void WebDocumentView::noteLoadedPage()
         }
         passage_.reset();
     }
+    markHit(url);
+}
+
+void WebDocumentView::markHit(const QUrl& url)
+{
     if (url.hasFragment() && !hitMark_.empty()) {
         view_->page()->runJavaScript(MarkHitScript(url.fragment(QUrl::FullyDecoded), hitMark_));
+    } else {
+        view_->page()->runJavaScript(MarkHitScript(QString(), {}));
     }
 }

@@ -49,6 +49,14 @@ private:
     bool showProblemInstead(const QUrl& url);
     // After a page loaded: a passage asked for is put at the top, a result link's hit is marked.
     void noteLoadedPage();
+    // Loads the address's page (the engine's history gains an entry).
+    void load(const QUrl& url, const std::optional<Passage>& passage);
+    // Whether the address is another section of the book page shown, which the page can show itself.
+    bool mayShowInPage(const QUrl& url) const;
+    // After the page showed the address's section itself: the passage, the hit's mark, then pageShown.
+    void noteShownInPage(const QUrl& url, const std::optional<Passage>& passage);
+    // Marks the hit of the address's fragment, or clears an earlier mark when there is none to make.
+    void markHit(const QUrl& url);
     // Mouse buttons and Ctrl+wheel in the page; true when the event was used.
     bool handlePageInput(QEvent* event);
 
@@ -60,4 +68,7 @@ private:
     QUrl passageUrl_;              // a page asked for with a passage, until it has loaded
     std::optional<Passage> passage_;
     bool passageLoadStarted_ = false;
+    bool loading_ = false;     // between the engine's start and end of a load
+    bool inPageAsked_ = false; // a section asked of the page itself, not answered yet
+    unsigned navigation_ = 0;  // counts Navigate calls: an in-page answer for an older one is dropped
 };

@@ -140,7 +140,7 @@ private:
         tree->expandAll();
         QTreeWidgetItem* chapter = tree->NodeOfIndex(index);
         tree->scrollToItem(chapter);
-        QSignalSpy loaded(view->engine(), &QWebEngineView::loadFinished);
+        QSignalSpy loaded(view, &DocumentViewHost::pageShown);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(chapter).center());
         if (!loaded.wait(15000) || WaitForShownSection(view->engine()) != section) {
             return nullptr;

@@ -38,7 +38,7 @@ private Q_SLOTS:
         QTreeWidgetItem* chapter = tree->NodeOfIndex(6);
         QVERIFY(chapter);
         const QRect rect = tree->visualItemRect(chapter);
-        QSignalSpy loaded(view->engine(), &QWebEngineView::loadFinished);
+        QSignalSpy loaded(view, &DocumentViewHost::pageShown);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 15000);
         QCOMPARE(view->engine()->url().query(), QStringLiteral("section=5"));
@@ -60,7 +60,7 @@ private Q_SLOTS:
         QVERIFY(view);
         QCOMPARE(view->ScrollTop(), std::optional<int>(0));
 
-        QSignalSpy loaded(view->engine(), &QWebEngineView::loadFinished);
+        QSignalSpy loaded(view, &DocumentViewHost::pageShown);
         view->Navigate(reader.Config().URLParam() + "7&bookmark=500");
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 15000);
         QCOMPARE(view->engine()->url().query(), QStringLiteral("section=7&bookmark=500"));

@@ -67,10 +67,12 @@ inline WebDocumentView* ShowReaderAtStart(frmMain& reader)
     return WaitForShownSection(view->engine()) == 0 ? view : nullptr;
 }
 
-// Runs what makes the view load a page, and waits until the book page has shown its section; returns it.
+// Runs what makes the view show a page or section (loaded, or shown by the page itself), and waits until the
+// book page has shown its section; returns it.
 template <typename Action> int LoadAndWait(QWebEngineView* engine, Action&& action)
 {
-    QSignalSpy loaded(engine, &QWebEngineView::loadFinished);
+    auto* host = qobject_cast<DocumentViewHost*>(engine->parentWidget());
+    QSignalSpy loaded(host, &DocumentViewHost::pageShown);
     action();
     if (!loaded.wait(15000) && loaded.isEmpty()) {
         return -1000;
