@@ -19,5 +19,11 @@ for size in 4 64; do
     fi
 done
 cp "$here/../data/VivodeRaruvazudu.htm" "$work/book-shipped.htm"
+# The same pages with the script's entry point taken away: the reader's view loads them for every section, as
+# it did before the page could show a section itself.
+for name in shipped 4 64; do
+    sed 's/window\.vivodeShowSection = /window.vivodeShowSectionGone = /' "$work/book-$name.htm" >"$work/loading-$name.htm"
+done
 QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$build/bench/section_open_bench" --runs "$runs" "$work/book-shipped.htm" "$work/book-4.htm" "$work/book-64.htm"
+    "$build/bench/section_open_bench" --runs "$runs" "$work/book-shipped.htm" "$work/loading-shipped.htm" \
+    "$work/book-4.htm" "$work/loading-4.htm" "$work/book-64.htm" "$work/loading-64.htm"

@@ -7,6 +7,7 @@
 
 #include "core/ui/qt_text.h"
 #include "reader/navigation_policy.h"
+#include "reader/ui/page_scripts.h"
 
 namespace {
 
@@ -66,4 +67,14 @@ QWebEnginePage* LocalOnlyPage::createWindow(WebWindowType /*type*/)
 {
     // A link that asks for a new window opens in this view; the navigation rules above still apply.
     return this;
+}
+
+void LocalOnlyPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                             const QString& source)
+{
+    if (message.startsWith(kShownWithoutLoadMessage)) {
+        Q_EMIT shownWithoutLoad(QUrl(message.mid(kShownWithoutLoadMessage.size())));
+        return;
+    }
+    QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
 }

@@ -18,7 +18,14 @@ public:
     // click too, so only a link navigation shortly after real input counts as the user following a link.
     void noteUserInput() { lastUserInput_.start(); }
 
+Q_SIGNALS:
+    // The page showed another entry of its own history without loading (a step back or forward between
+    // sections of the book page, or to an anchor in it), as our page script tells.
+    void shownWithoutLoad(const QUrl& url);
+
 protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                  const QString& source) override;
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
 

@@ -120,6 +120,7 @@ const QString kKeepPlaceScript = QStringLiteral(R"JS((function(){
   window.addEventListener('popstate', function (event) {
     var place = event.state;
     if (place && typeof place.vivodeScroll === 'number') { restore(place); }
+    console.info('vivode: shown without load ' + window.location.href);
   });
   // Only a step back or forward returns to the kept place: a page asked for anew (even the same address) goes
   // where it was asked to.
@@ -127,6 +128,8 @@ const QString kKeepPlaceScript = QStringLiteral(R"JS((function(){
   if (kept === null || !entry || entry.type !== 'back_forward') { return; }
   window.vivodePlace.whenReady(function () { restore(kept); });
 })())JS");
+
+const QString kShownWithoutLoadMessage = QStringLiteral("vivode: shown without load ");
 
 QString ShowSectionInPageScript(const QString& search, const QString& hash)
 {

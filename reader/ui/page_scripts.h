@@ -20,6 +20,10 @@ extern const QString kKeepPlaceScript;
 // section shown (-1: the page's notice), or null when the page cannot (no such entry point, or still starting).
 QString ShowSectionInPageScript(const QString& search, const QString& hash);
 
+// What the keep-place script writes to the console, before the page's address, when the page showed another
+// entry of its history without loading.
+extern const QString kShownWithoutLoadMessage;
+
 // The value of vivodePlace.top().
 QString TopOfViewScript();
 

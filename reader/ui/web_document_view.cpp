@@ -109,15 +109,12 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     view_->setObjectName(QStringLiteral("ieEngine"));
     view_->installEventFilter(this);
     setFocusProxy(view_);
-    connect(view_, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
-        Q_EMIT shownUrlChanged(url);
-        // A change of address with no load: a step back or forward between sections of the book page, or a link
-        // to an anchor in it. A section asked of the page by Navigate is told when the page has answered.
-        if (!loading_ && !inPageAsked_) {
-            markHit(url);
-            Q_EMIT pageShown(url);
-        }
-    });
+    connect(view_, &QWebEngineView::urlChanged, this, &DocumentViewHost::shownUrlChanged);
+    connect(static_cast<LocalOnlyPage*>(view_->page()), &LocalOnlyPage::shownWithoutLoad, this,
+            [this](const QUrl& url) {
+                markHit(url);
+                Q_EMIT pageShown(url);
+            });
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowPageContextMenu(view_, at); });
@@ -167,7 +164,6 @@ void WebDocumentView::Navigate(const std::string& address, const std::optional<P
 {
     const QUrl url = UrlOf(address);
     const unsigned navigation = ++navigation_;
-    inPageAsked_ = false;
     if (!mayShowInPage(url)) {
         load(url, passage);
         return;
@@ -177,12 +173,10 @@ void WebDocumentView::Navigate(const std::string& address, const std::optional<P
     const QPointer<WebDocumentView> alive(this);
     const QString search = url.hasQuery() ? QLatin1Char('?') + url.query(QUrl::FullyEncoded) : QString();
     const QString hash = url.hasFragment() ? QLatin1Char('#') + url.fragment(QUrl::FullyEncoded) : QString();
-    inPageAsked_ = true;
     view_->page()->runJavaScript(ShowSectionInPageScript(search, hash), [=](const QVariant& shown) {
         if (!alive || navigation != alive->navigation_) {
             return;
         }
-        alive->inPageAsked_ = false;
         if (shown.isValid() && !shown.isNull()) {
             alive->noteShownInPage(url, passage);
         } else {

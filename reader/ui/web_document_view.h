@@ -68,7 +68,6 @@ private:
     QUrl passageUrl_;              // a page asked for with a passage, until it has loaded
     std::optional<Passage> passage_;
     bool passageLoadStarted_ = false;
-    bool loading_ = false;     // between the engine's start and end of a load
-    bool inPageAsked_ = false; // a section asked of the page itself, not answered yet
-    unsigned navigation_ = 0;  // counts Navigate calls: an in-page answer for an older one is dropped
+    bool loading_ = false;    // between the engine's start and end of a load
+    unsigned navigation_ = 0; // counts Navigate calls: an in-page answer for an older one is dropped
 };

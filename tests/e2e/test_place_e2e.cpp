@@ -1,7 +1,11 @@
 #include <QAction>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
 #include <cmath>
@@ -9,7 +13,10 @@
 
 #include "bookmarks/ui/frm_book_marks.h"
 #include "core/ui/reader_settings.h"
+#include "reader/ui/contents_tree.h"
+#include "reader/ui/find_bar.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/reader_status_bar.h"
 #include "reader/ui/web_document_view.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/page_probe.h"
@@ -137,6 +144,90 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 lines off").arg(LinesOffTop(engine, kAnchor, read->charsIn))));
         const double after = LinesOffTop(engine, kAnchor, read->charsIn);
         qInfo("restore: zoom %d %%, width %d px: lines off before %.1f, after %.1f", zoom, width, before, after);
+    }
+
+    // The book page shows another of its sections itself, without loading again, and every rule of the place
+    // holds as for a load: the address, the tree and the title panel, the kept place, find's count, Add, and
+    // Back and Forward each to its passage.
+    void aSectionOpensInThePageShown()
+    {
+        FakePlatform platform;
+        frmMain reader;
+        WebDocumentView* view = ShowReaderAtStart(reader);
+        QVERIFY(view);
+        QWebEngineView* engine = view->engine();
+        EvaluateInPage(engine, QStringLiteral("window.sameDocument = true; 1"));
+        const auto sameDocument = [&] {
+            return EvaluateInPage(engine, QStringLiteral("window.sameDocument === true")).toBool();
+        };
+        view->OpenFindBar();
+        QTest::keyClicks(view->findBar()->txtFind(), QStringLiteral("river"));
+
+        ContentsTree* tree = reader.tvContents();
+        tree->expandAll();
+        std::optional<Passage> read;
+        for (const int section : {kSection, 3}) {
+            QCOMPARE(LoadAndWait(engine, [&] { ClickNode(tree, section + 1); }), section);
+            QVERIFY(sameDocument());
+            QCOMPARE(engine->url().query(), QStringLiteral("section=%1").arg(section));
+            QCOMPARE(tree->currentItem(), tree->NodeOfIndex(section + 1));
+            QCOMPARE(reader.StatusBar1()->PanelText(3), tree->NodeOfIndex(section + 1)->text(0));
+            QTRY_COMPARE(ReaderSettings().ReadingPlace().value_or(BookPlace{}).section, section);
+            // The count is of the section shown: the engine finds only what is displayed.
+            const int inSection =
+                EvaluateInPage(engine, QStringLiteral("(document.querySelectorAll('[id=sections]')[%1].innerText"
+                                                      ".match(/river/gi) || []).length")
+                                           .arg(section))
+                    .toInt();
+            QVERIFY(inSection > 0);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                view->findBar()->lblReport()->text().endsWith(QStringLiteral(" of %1").arg(inSection)), 5000);
+            if (section == kSection) {
+                ReadIntoTheParagraph(engine);
+                QTRY_VERIFY((read = PassageAtTop(view)) && read->anchor == kAnchor.toStdString() && read->charsIn > 0);
+            }
+        }
+
+        view->findBar()->Close(); // an open find bar goes to the first match of a page shown
+        // Add keeps the section shown.
+        reader.RunCommand(Command::Bookmark);
+        QPointer<frmBookMarks> bookmarks = qobject_cast<frmBookMarks*>(reader.BookmarkWindow());
+        QVERIFY(bookmarks);
+        QTest::mouseClick(bookmarks->cmdBookmarkAdd(), Qt::LeftButton);
+        QVERIFY(bookmarks->Bookmarks().back().location.starts_with("3;"));
+        bookmarks->close();
+        QTRY_VERIFY(!bookmarks);
+
+        QCOMPARE(LoadAndWait(engine, [&] { reader.RunCommand(Command::Back); }), kSection);
+        QVERIFY(sameDocument());
+        QVERIFY2(QTest::qWaitFor([&] { return std::abs(LinesOffTop(engine, kAnchor, read->charsIn)) < 1; }, 5000),
+                 qPrintable(QStringLiteral("%1 lines off").arg(LinesOffTop(engine, kAnchor, read->charsIn))));
+        QCOMPARE(tree->currentItem(), tree->NodeOfIndex(kSection + 1));
+        QCOMPARE(LoadAndWait(engine, [&] { reader.RunCommand(Command::Forward); }), 3);
+        QCOMPARE(reader.StatusBar1()->PanelText(3), tree->NodeOfIndex(3 + 1)->text(0));
+        QVERIFY(sameDocument());
+    }
+
+    // A page without the book's script to show a section is loaded for every section, as before.
+    void aPageWithoutTheEntryPointLoads()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("plain.htm"));
+        QFile page(path);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><p>plain page</p><script>window.vivodeReady = true; window.shownSection = "
+                   "Number(new URLSearchParams(location.search).get('section'));</script></body></html>");
+        page.close();
+        WebDocumentView view;
+        view.resize(600, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy loads(view.engine(), &QWebEngineView::loadFinished);
+        QCOMPARE(LoadAndWait(view.engine(), [&] { view.Navigate(path.toStdString() + "?section=1"); }), 1);
+        EvaluateInPage(view.engine(), QStringLiteral("window.sameDocument = true; 1"));
+        QCOMPARE(LoadAndWait(view.engine(), [&] { view.Navigate(path.toStdString() + "?section=2"); }), 2);
+        QCOMPARE(loads.size(), 2);
+        QVERIFY(!EvaluateInPage(view.engine(), QStringLiteral("window.sameDocument === true")).toBool());
     }
 
     // The place read is kept while reading: a program that ends without closing its window (killed) still
