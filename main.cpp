@@ -5,12 +5,14 @@
 #include "core/ui/qt_platform.h"
 #include "core/ui/single_instance.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/page_scheme.h"
 #include "resources/resource_names.h"
 #include "screens/frm_intro.h"
 
 int main(int argc, char* argv[])
 {
     PrepareQtApplication();
+    RegisterPageScheme();
     if (const auto exitCode = HandleCommandLine(argc, argv)) {
         return *exitCode;
     }

@@ -653,16 +653,20 @@ SCRIPT = r"""
 
   var all = document.querySelectorAll('[id=sections]');
   var notice = document.getElementById('notice');
-  var shown = null;
+  var shown; // undefined until the first section is chosen
 
   // Shows the section the address's query names, or the notice when the page has no such section.
   function showAsked() {
     var asked = queryValue('section');
     var wanted = asked === null ? 0 : (/^-?\d+$/.test(asked) ? parseInt(asked, 10) : NaN);
-    shown = null;
-    for (var i = 0; i < all.length; i++) {
-      all[i].style.display = i === wanted ? 'block' : 'none';
-      if (i === wanted) { shown = i; }
+    var before = shown;
+    shown = wanted >= 0 && wanted < all.length ? wanted : null;
+    if (before === undefined) {
+      for (var i = 0; i < all.length; i++) { all[i].style.display = i === shown ? 'block' : 'none'; }
+    } else {
+      // Only the two sections that change: a large page has thousands.
+      if (before !== null) { all[before].style.display = 'none'; }
+      if (shown !== null) { all[shown].style.display = 'block'; }
     }
     if (notice) {
       // Written here, not in the page's text, so that a search of the book never finds it.

@@ -14,6 +14,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
@@ -26,6 +27,7 @@
 #include "reader/ui/local_only_page.h"
 #include "reader/ui/page_context_menu.h"
 #include "reader/ui/page_printer.h"
+#include "reader/ui/page_scheme.h"
 #include "reader/ui/page_scripts.h"
 
 namespace {
@@ -50,7 +52,8 @@ std::optional<ViewTop> ViewTopOf(const QVariant& value)
     return top;
 }
 
-QUrl UrlOf(const std::string& address)
+// A print address is loaded by the printer's hidden page as a file.
+QUrl FileUrlOf(const std::string& address)
 {
     const AddressParts parts = SplitAddress(address);
     QUrl url = QUrl::fromLocalFile(ToQt(parts.path));
@@ -88,7 +91,9 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     layout->setSpacing(0);
     layout->addWidget(view_, 1);
     // The profile belongs to this widget, which outlives the engine view and its page.
-    view_->setPage(new LocalOnlyPage(LocalOnlyPage::MakeLocalProfile(this), view_));
+    QWebEngineProfile* profile = LocalOnlyPage::MakeLocalProfile(this);
+    InstallPageScheme(profile);
+    view_->setPage(new LocalOnlyPage(profile, view_));
     findBar_ = new FindBar(view_->page(), this);
     QWebEngineScript keepOffset;
     keepOffset.setName(QStringLiteral("keepPlace"));
@@ -162,7 +167,7 @@ bool WebDocumentView::eventFilter(QObject* watched, QEvent* event)
 
 void WebDocumentView::Navigate(const std::string& address, const std::optional<Passage>& passage)
 {
-    const QUrl url = UrlOf(address);
+    const QUrl url = ViewUrlOf(config_, address);
     const unsigned navigation = ++navigation_;
     if (!mayShowInPage(url)) {
         load(url, passage);
@@ -188,7 +193,8 @@ void WebDocumentView::Navigate(const std::string& address, const std::optional<P
 bool WebDocumentView::mayShowInPage(const QUrl& url) const
 {
     const QUrl shown = view_->url();
-    if (loading_ || !url.isLocalFile() || !shown.isLocalFile() || url.toLocalFile() != shown.toLocalFile()) {
+    const QString path = LocalPathOf(url);
+    if (loading_ || path.isEmpty() || url.scheme() != shown.scheme() || path != LocalPathOf(shown)) {
         return false;
     }
     // A print address is answered by the page's print dialog as it loads; it never comes here, but if it did
@@ -218,15 +224,15 @@ void WebDocumentView::load(const QUrl& url, const std::optional<Passage>& passag
 
 void WebDocumentView::PrintPage(const std::string& printAddress, bool preview)
 {
-    printer_->load(UrlOf(printAddress), preview ? PagePrinter::Answer::Preview : PagePrinter::Answer::Dialog);
+    printer_->load(FileUrlOf(printAddress), preview ? PagePrinter::Answer::Preview : PagePrinter::Answer::Dialog);
 }
 
 bool WebDocumentView::showProblemInstead(const QUrl& url)
 {
-    if (!url.isLocalFile()) {
+    const QString path = LocalPathOf(url);
+    if (path.isEmpty()) {
         return false;
     }
-    const QString path = url.toLocalFile();
     const std::optional<PageProblem> problem = ProblemOfLocalFile(path);
     if (!problem) {
         return false;
