@@ -125,9 +125,9 @@ QString LocalPathOf(const QUrl& url)
     return url.scheme() == QString::fromLatin1(kSchemeName) ? url.path(QUrl::FullyDecoded) : QString();
 }
 
-void InstallPageScheme(QWebEngineProfile* profile)
+void InstallPageScheme(QWebEngineProfile* profile, Configuration config)
 {
-    profile->installUrlSchemeHandler(kSchemeName, new PageSchemeHandler(Configuration(), profile));
+    profile->installUrlSchemeHandler(kSchemeName, new PageSchemeHandler(std::move(config), profile));
 }
 
 void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)

@@ -19,4 +19,5 @@ QString LocalPathOf(const QUrl& url);
 // Serves the book page and the results page under our scheme to the profile's pages: regular files only,
 // never a FIFO or a device, and each handed to the engine in pieces (the first at once, the rest one piece per
 // turn of the event loop) so that its parser shows the beginning of a large page before it has read the end.
-void InstallPageScheme(QWebEngineProfile* profile);
+// The pages served are those of the configuration.
+void InstallPageScheme(QWebEngineProfile* profile, Configuration config = Configuration());
