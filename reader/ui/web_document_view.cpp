@@ -52,20 +52,6 @@ std::optional<ViewTop> ViewTopOf(const QVariant& value)
     return top;
 }
 
-// A print address is loaded by the printer's hidden page as a file.
-QUrl FileUrlOf(const std::string& address)
-{
-    const AddressParts parts = SplitAddress(address);
-    QUrl url = QUrl::fromLocalFile(ToQt(parts.path));
-    if (parts.hasQuery) {
-        url.setQuery(ToQt(parts.query));
-    }
-    if (parts.hasFragment) {
-        url.setFragment(ToQt(parts.fragment));
-    }
-    return url;
-}
-
 // The engine's code for a load that was replaced by a later one: not a failure of the page.
 constexpr int kLoadAbortedCode = -3;
 
@@ -224,7 +210,8 @@ void WebDocumentView::load(const QUrl& url, const std::optional<Passage>& passag
 
 void WebDocumentView::PrintPage(const std::string& printAddress, bool preview)
 {
-    printer_->load(FileUrlOf(printAddress), preview ? PagePrinter::Answer::Preview : PagePrinter::Answer::Dialog);
+    printer_->load(ViewUrlOf(config_, printAddress),
+                   preview ? PagePrinter::Answer::Preview : PagePrinter::Answer::Dialog);
 }
 
 bool WebDocumentView::showProblemInstead(const QUrl& url)
