@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -23,17 +24,9 @@ constexpr std::array<std::string_view, 6> kQtFlags = {"reverse", "nograb",      
 constexpr std::array<std::string_view, 10> kEngineSwitches = {
     "no-sandbox",     "single-process",  "in-process-gpu", "ignore-gpu-blocklist",        "touch-events", "disable-gpu",
     "enable-logging", "disable-logging", "no-zygote",      "use-fake-ui-for-media-stream"};
-constexpr std::array<std::string_view, 11> kEngineSwitchPrefixes = {"disable-",
-                                                                    "enable-",
-                                                                    "remote-debugging-",
-                                                                    "remote-allow-origins=",
-                                                                    "log-level=",
-                                                                    "v=",
-                                                                    "vmodule=",
-                                                                    "js-flags=",
-                                                                    "lang=",
-                                                                    "use-gl=",
-                                                                    "force-"};
+constexpr std::array<std::string_view, 10> kEngineSwitchPrefixes = {
+    "disable-", "enable-", "remote-allow-origins=", "log-level=", "v=", "vmodule=", "js-flags=", "lang=",
+    "use-gl=",  "force-"};
 
 std::string_view OptionName(std::string_view argument)
 {
@@ -57,6 +50,13 @@ bool IsEngineSwitch(std::string_view argument)
                        [name](std::string_view prefix) { return name.starts_with(prefix) && name != prefix; });
 }
 
+// A debugging port would hand the page, and through it the user's files, to every local user: such a switch
+// is never passed on, wherever it stands, with one dash or two.
+bool IsDebuggingSwitch(std::string_view argument)
+{
+    return argument.size() > 1 && argument[0] == '-' && OptionName(argument).starts_with("remote-debugging");
+}
+
 } // namespace
 
 std::vector<std::string> OwnArguments(const std::vector<std::string>& arguments)
@@ -65,6 +65,9 @@ std::vector<std::string> OwnArguments(const std::vector<std::string>& arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--webEngineArgs") {
+            // The engine's own from here on, except what is never passed on.
+            std::copy_if(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end(),
+                         std::back_inserter(own), [](const std::string& rest) { return IsDebuggingSwitch(rest); });
             break;
         }
         if (argument.size() < 2 || argument[0] != '-' || argument == "--") {

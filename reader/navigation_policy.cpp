@@ -33,3 +33,16 @@ NavigationDecision DecideNavigation(const std::string& scheme, bool userFollowed
     }
     return NavigationDecision::Refuse;
 }
+
+std::string PageProcessEndText(int terminationStatus, int exitCode)
+{
+    const std::string code = " (signal or exit code " + std::to_string(exitCode) + ")";
+    switch (terminationStatus) {
+    case 2:
+        return "its render process crashed" + code;
+    case 3:
+        return "its render process was killed" + code + ", perhaps for want of memory";
+    default:
+        return "its render process ended" + code;
+    }
+}

@@ -12,3 +12,8 @@ bool IsLocalScheme(const std::string& scheme);
 // A navigation of the view to an address with this scheme. userFollowedLink: the user clicked a link (not a
 // script's redirect or a form). "https", clicked -> OpenInBrowser; "https", redirect -> Refuse; "file" -> Allow.
 NavigationDecision DecideNavigation(const std::string& scheme, bool userFollowedLink);
+
+// How the page's render process ended, in words for the user, by the engine's termination status (1 abnormal
+// end, 2 crash, 3 killed):  PageProcessEndText(3, 9) == "its render process was killed (signal or exit code 9), "
+// "perhaps for want of memory"
+std::string PageProcessEndText(int terminationStatus, int exitCode);

@@ -1,6 +1,12 @@
 #include "core/ui/reader_settings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "core/regular_file.h"
+#include "core/ui/start_notices.h"
 
 #include "core/ui/qt_text.h"
 
@@ -25,6 +31,27 @@ void Store(Setting setting, const QVariant& value)
 }
 
 } // namespace
+
+void ReaderSettings::GuardSettingsFile()
+{
+    // Where QSettings keeps the user's settings of this application (~/.config/Vivode/<name>.conf), found
+    // without opening it.
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+                         QCoreApplication::organizationName() + QLatin1Char('/') + QCoreApplication::applicationName() +
+                         QStringLiteral(".conf");
+    std::string refusal = RegularFileRefusal(FromQt(file));
+    if (refusal.empty()) {
+        refusal = RegularFileRefusal(FromQt(file + QStringLiteral(".lock")));
+    }
+    if (refusal.empty()) {
+        return;
+    }
+    static QTemporaryDir instead;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, instead.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, instead.path());
+    AddStartNotice(refusal + " - the reader starts with its usual settings and keeps none of this session's; "
+                             "remove it, and the reader makes its settings file again");
+}
 
 int ReaderSettings::Zoom() const
 {

@@ -45,6 +45,18 @@ LocalOnlyPage::LocalOnlyPage(QWebEngineProfile* profile, QObject* parent) : QWeb
 
 bool LocalOnlyPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
+    if (opener_ != nullptr) {
+        // A page asked for as a new window never shows: its address goes to the page that asked, under that
+        // page's rules, and the page that asked stays as it was when the address is not followed.
+        const QPointer<LocalOnlyPage> opener = opener_;
+        opener_ = nullptr;
+        if (opener && isMainFrame && opener->acceptNavigationRequest(url, type, true)) {
+            QMetaObject::invokeMethod(
+                opener, [opener, url] { opener->load(url); }, Qt::QueuedConnection);
+        }
+        deleteLater();
+        return false;
+    }
     const bool userFollowedLink =
         type == NavigationTypeLinkClicked && lastUserInput_.isValid() && lastUserInput_.elapsed() < kUserInputWindowMs;
     switch (DecideNavigation(FromQt(url.scheme()), userFollowedLink)) {
@@ -64,6 +76,10 @@ bool LocalOnlyPage::acceptNavigationRequest(const QUrl& url, NavigationType type
 
 QWebEnginePage* LocalOnlyPage::createWindow(WebWindowType /*type*/)
 {
-    // A link that asks for a new window opens in this view; the navigation rules above still apply.
-    return this;
+    // A link that asks for a new window opens in this view, by the navigation rules above. Handing the engine
+    // this very page would have it replace the page's contents with a blank new window first, and lose its
+    // history: a page of its own catches the address instead.
+    auto* window = new LocalOnlyPage(profile(), this);
+    window->opener_ = this;
+    return window;
 }

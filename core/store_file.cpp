@@ -1,4 +1,4 @@
-#include "bookmarks/store_file.h"
+#include "core/store_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -7,8 +7,11 @@
 
 #include "core/common_routines.h"
 #include "core/failure.h"
+#include "core/regular_file.h"
 
 namespace {
+
+constexpr mode_t kNewFileMode = 0600;
 
 [[noreturn]] void Fail(int errorNumber, const std::string& path)
 {
@@ -24,11 +27,16 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Writes, flushes and closes fd; the errno of the first failure (fd is closed either way).
-int WriteFlushClose(int fd, std::string_view bytes)
+// Writes, optionally flushes, and closes fd; the errno of the first failure (fd is closed either way).
+int WriteAndClose(int fd, const std::vector<std::string_view>& parts, Durability durability)
 {
-    int error = WriteAll(fd, bytes);
-    if (error == 0 && ::fsync(fd) != 0) {
+    int error = 0;
+    for (const std::string_view part : parts) {
+        if (error == 0) {
+            error = WriteAll(fd, part);
+        }
+    }
+    if (error == 0 && durability == Durability::Flushed && ::fsync(fd) != 0) {
         error = errno;
     }
     if (::close(fd) != 0 && error == 0) {
@@ -55,12 +63,9 @@ void FlushFolder(const std::string& folder, const std::string& describedPath)
 
 std::optional<std::string> ReadFileIfExists(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFileToRead(path, true);
     if (fd < 0) {
-        if (errno == ENOENT) {
-            return std::nullopt;
-        }
-        Fail(errno, path);
+        return std::nullopt;
     }
     std::string bytes;
     char buffer[1 << 16];
@@ -83,20 +88,39 @@ std::optional<std::string> ReadFileIfExists(const std::string& path)
     return bytes;
 }
 
+std::string SavingFileName(const std::string& path, int processId)
+{
+    return path + ".saving-" + std::to_string(processId);
+}
+
 void ReplaceFileSafely(const std::string& path, std::string_view bytes)
 {
+    ReplaceFileSafely(path, std::vector<std::string_view>{bytes}, Durability::Flushed);
+}
+
+void ReplaceFileSafely(const std::string& path, const std::vector<std::string_view>& parts, Durability durability)
+{
+    struct stat old {};
+    const bool exists = ::lstat(path.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
+        throw Failure(NotRegularFileText(path, old.st_mode));
+    }
     // One name per process: no other running program writes it, and a leftover from a stopped run of the
-    // same process number is simply overwritten.
-    const std::string temporary = path + ".saving-" + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // same process number is simply overwritten (older ones are removed at start).
+    const std::string temporary = SavingFileName(path, static_cast<int>(::getpid()));
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
     if (fd < 0) {
+        if (errno == ENOENT) {
+            throw Failure("Folder not found: " + FolderOf(path));
+        }
         Fail(errno, path);
     }
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (exists && S_ISREG(old.st_mode)) {
         ::fchmod(fd, old.st_mode & 07777); // cosmetic: a failure here loses nothing
+    } else {
+        ::fchmod(fd, kNewFileMode); // a leftover temporary file of another mode is reused
     }
-    int error = WriteFlushClose(fd, bytes);
+    int error = WriteAndClose(fd, parts, durability);
     if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
     }
@@ -104,19 +128,21 @@ void ReplaceFileSafely(const std::string& path, std::string_view bytes)
         ::unlink(temporary.c_str());
         Fail(error, path);
     }
-    FlushFolder(FolderOf(path), path);
+    if (durability == Durability::Flushed) {
+        FlushFolder(FolderOf(path), path);
+    }
 }
 
 bool CreateNewFile(const std::string& path, std::string_view bytes)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
     if (fd < 0) {
         if (errno == EEXIST) {
             return false;
         }
         Fail(errno, path);
     }
-    const int error = WriteFlushClose(fd, bytes);
+    const int error = WriteAndClose(fd, {bytes}, Durability::Flushed);
     if (error != 0) {
         ::unlink(path.c_str());
         Fail(error, path);
