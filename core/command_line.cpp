@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <string_view>
 
 namespace {
@@ -57,6 +56,12 @@ bool IsDebuggingSwitch(std::string_view argument)
     return argument.size() > 1 && argument[0] == '-' && OptionName(argument).starts_with("remote-debugging");
 }
 
+// With two dashes, so that the refusal names the switch ("-remote-debugging-port" would read as letters).
+std::string TwoDashes(std::string_view argument)
+{
+    return "--" + std::string(argument.substr(argument.starts_with("--") ? 2 : 1));
+}
+
 } // namespace
 
 std::vector<std::string> OwnArguments(const std::vector<std::string>& arguments)
@@ -66,8 +71,11 @@ std::vector<std::string> OwnArguments(const std::vector<std::string>& arguments)
         const std::string_view argument = arguments[i];
         if (argument == "--webEngineArgs") {
             // The engine's own from here on, except what is never passed on.
-            std::copy_if(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end(),
-                         std::back_inserter(own), [](const std::string& rest) { return IsDebuggingSwitch(rest); });
+            for (std::size_t rest = i + 1; rest < arguments.size(); ++rest) {
+                if (IsDebuggingSwitch(arguments[rest])) {
+                    own.push_back(TwoDashes(arguments[rest]));
+                }
+            }
             break;
         }
         if (argument.size() < 2 || argument[0] != '-' || argument == "--") {
@@ -79,6 +87,8 @@ std::vector<std::string> OwnArguments(const std::vector<std::string>& arguments)
             if (argument.find('=') == std::string_view::npos) {
                 ++i; // its value
             }
+        } else if (IsDebuggingSwitch(argument)) {
+            own.push_back(TwoDashes(argument));
         } else if (!Contains(kQtFlags, name) && !IsEngineSwitch(argument)) {
             own.push_back(arguments[i]);
         }

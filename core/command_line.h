@@ -8,5 +8,5 @@
 // are set aside. Those reach Qt and the engine untouched. A --remote-debugging-* switch is the program's to
 // refuse, wherever it stands: a debugging port would let any local user read the user's files.
 //   OwnArguments({"-platform", "xcb", "--no-sandbox", "--version"}) == {"--version"}
-//   OwnArguments({"--webEngineArgs", "--remote-debugging-port=9222"}) == {"--remote-debugging-port=9222"}
+//   OwnArguments({"--webEngineArgs", "-remote-debugging-port=9222"}) == {"--remote-debugging-port=9222"}
 std::vector<std::string> OwnArguments(const std::vector<std::string>& arguments);

@@ -188,8 +188,15 @@ private Q_SLOTS:
             << L{QStringLiteral("x")};
         QTest::newRow("engine switches") << L{QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
                                               QStringLiteral("--single-process"),
-                                              QStringLiteral("--remote-debugging-port=9222"), QStringLiteral("--bogus")}
+                                              QStringLiteral("--bogus")}
                                          << L{QStringLiteral("--bogus")};
+        // A debugging port is never passed on: it stays among the program's own, to be refused.
+        QTest::newRow("debugging switches, anywhere")
+            << L{QStringLiteral("--no-sandbox"), QStringLiteral("--remote-debugging-port=9222"),
+                 QStringLiteral("-remote-debugging-address=0.0.0.0"), QStringLiteral("--webEngineArgs"),
+                 QStringLiteral("--remote-debugging-pipe"), QStringLiteral("--disable-gpu")}
+            << L{QStringLiteral("--remote-debugging-port=9222"), QStringLiteral("--remote-debugging-address=0.0.0.0"),
+                 QStringLiteral("--remote-debugging-pipe")};
         QTest::newRow("after --webEngineArgs") << L{QStringLiteral("--version"), QStringLiteral("--webEngineArgs"),
                                                     QStringLiteral("--anything"), QStringLiteral("file")}
                                                << L{QStringLiteral("--version")};
