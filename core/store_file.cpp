@@ -1,6 +1,7 @@
 #include "core/store_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +44,24 @@ int WriteAndClose(int fd, const std::vector<std::string_view>& parts, Durability
         error = errno;
     }
     return error;
+}
+
+int RenameOver(const std::string& temporary, const std::string& path)
+{
+    return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+}
+
+// Puts the new file in the old one's place as atomically as a rename, and then removes the old one. Renaming
+// over an existing file makes ext4 start writing the new file to the disk at once (its guard for programs that
+// do not flush), which costs a search a third of its time on a large results page: exchanging the two names
+// does not. Where the file system cannot exchange names, or there is no old file, it is an ordinary rename.
+int SwapInPlace(const std::string& temporary, const std::string& path)
+{
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+        return RenameOver(temporary, path);
+    }
+    ::unlink(temporary.c_str()); // now the old page (or the link that stood in its place)
+    return 0;
 }
 
 void FlushFolder(const std::string& folder, const std::string& describedPath)
@@ -121,8 +140,8 @@ void ReplaceFileSafely(const std::string& path, const std::vector<std::string_vi
         ::fchmod(fd, kNewFileMode); // a leftover temporary file of another mode is reused
     }
     int error = WriteAndClose(fd, parts, durability);
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = errno;
+    if (error == 0) {
+        error = durability == Durability::Flushed ? RenameOver(temporary, path) : SwapInPlace(temporary, path);
     }
     if (error != 0) {
         ::unlink(temporary.c_str());

@@ -1,9 +1,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/command_line.h"
 #include "core/configuration.h"
+#include "core/leftover_saves.h"
 #include "core/version_text.h"
 #include "core/writable_folder.h"
 #include "tests/support/fake_platform.h"
@@ -170,6 +173,60 @@ private Q_SLOTS:
         WriteBytes(blocker, "x");
         const Configuration config("/usr/lib/vivode-reader", blocker + "/inside/", 1, 0);
         QVERIFY(!PrepareWritableFolder(config).empty());
+    }
+
+
+    // Saves that a killed copy left halfway are removed at start: only ours (the stores' names, a process id) and
+    // only those whose process no longer runs.
+    void leftOverSavesOfEndedProcessesAreRemoved()
+    {
+        FakePlatform platform;
+        const Configuration config;
+        const pid_t ended = ::fork();
+        if (ended == 0) {
+            ::_exit(0);
+        }
+        QVERIFY(ended > 0);
+        QCOMPARE(::waitpid(ended, nullptr, 0), ended);
+        const std::string dead = std::to_string(ended);
+        const std::string running = std::to_string(::getpid());
+        const std::string folder = platform.dataFolder();
+        const std::vector<std::string> names = {"bookmarks.grd.saving-" + dead,      "bookmarks.passages.saving-" + dead,
+                                                "Search.htm.saving-" + dead,         "bookmarks.grd.saving-" + running,
+                                                "notes.txt.saving-" + dead,          "bookmarks.grd.saving-" + dead + "x",
+                                                "bookmarks.grd.saving-1" + dead + "9999999999"};
+        for (const std::string& name : names) {
+            WriteBytes(folder + name, "part of a save");
+        }
+        QCOMPARE(RemoveLeftOverSaves(config),
+                 std::vector<std::string>({"Search.htm.saving-" + dead, "bookmarks.grd.saving-" + dead,
+                                           "bookmarks.passages.saving-" + dead}));
+        for (std::size_t i = 3; i < names.size(); ++i) {
+            QVERIFY2(std::filesystem::exists(folder + names[i]), names[i].c_str());
+        }
+        QVERIFY(std::filesystem::exists(folder + "VivodeRaruvazudu.htm"));
+    }
+
+    void savingProcessOfName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("processId"); // 0: not a save of ours
+        QTest::newRow("the store's") << QStringLiteral("bookmarks.grd.saving-1234") << 1234;
+        QTest::newRow("the results page's") << QStringLiteral("Search.htm.saving-7") << 7;
+        QTest::newRow("another file's") << QStringLiteral("Search.tpl.saving-7") << 0;
+        QTest::newRow("no number") << QStringLiteral("bookmarks.grd.saving-") << 0;
+        QTest::newRow("a sign") << QStringLiteral("bookmarks.grd.saving--5") << 0;
+        QTest::newRow("zero") << QStringLiteral("bookmarks.grd.saving-0") << 0;
+        QTest::newRow("more after the number") << QStringLiteral("bookmarks.grd.saving-12.bak") << 0;
+        QTest::newRow("the store itself") << QStringLiteral("bookmarks.grd") << 0;
+    }
+
+    void savingProcessOfName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, processId);
+        const std::optional<int> found = SavingProcessOf(name.toStdString(), {"bookmarks.grd", "Search.htm"});
+        QCOMPARE(found.value_or(0), processId);
     }
 
     // The program's own arguments are what is left after Qt's options and the web engine's switches.
