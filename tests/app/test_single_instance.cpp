@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,12 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
-#include <optional>
-#include <QCryptographicHash>
 #include <csignal>
+#include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include "tests/support/fake_platform.h"
 
@@ -111,10 +111,7 @@ answer(servers[0])
     ForeignAnswerer(const ForeignAnswerer&) = delete;
     ForeignAnswerer& operator=(const ForeignAnswerer&) = delete;
 
-    bool ready()
-    {
-        return process_.waitForReadyRead(10000) && process_.readAllStandardOutput().startsWith("ready");
-    }
+    bool ready() { return process_.waitForReadyRead(10000) && process_.readAllStandardOutput().startsWith("ready"); }
 
 private:
     QProcess process_;

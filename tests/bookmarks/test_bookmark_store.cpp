@@ -249,7 +249,8 @@ private Q_SLOTS:
         QCOMPARE(PrepareWritableFolder(config), std::string());
         QCOMPARE(modeOf(folder), 0700);
         QCOMPARE(modeOf(folder + ".."), 0700); // "Vivode", made with it
-        BookmarkList bookmarks = ListOf({Bookmark{"6/12/2026 8:5", "Some title", "my note", "7;1250", Passage{"c7p9", 20}}});
+        BookmarkList bookmarks =
+            ListOf({Bookmark{"6/12/2026 8:5", "Some title", "my note", "7;1250", Passage{"c7p9", 20}}});
         SaveBookmarks(bookmarks, config.Bookmarks());
         QCOMPARE(modeOf(config.Bookmarks()), 0600);
         QCOMPARE(modeOf(folder + "bookmarks.passages"), 0600);

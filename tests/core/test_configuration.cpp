@@ -175,7 +175,6 @@ private Q_SLOTS:
         QVERIFY(!PrepareWritableFolder(config).empty());
     }
 
-
     // Saves that a killed copy left halfway are removed at start: only ours (the stores' names, a process id) and
     // only those whose process no longer runs.
     void leftOverSavesOfEndedProcessesAreRemoved()
@@ -191,9 +190,12 @@ private Q_SLOTS:
         const std::string dead = std::to_string(ended);
         const std::string running = std::to_string(::getpid());
         const std::string folder = platform.dataFolder();
-        const std::vector<std::string> names = {"bookmarks.grd.saving-" + dead,      "bookmarks.passages.saving-" + dead,
-                                                "Search.htm.saving-" + dead,         "bookmarks.grd.saving-" + running,
-                                                "notes.txt.saving-" + dead,          "bookmarks.grd.saving-" + dead + "x",
+        const std::vector<std::string> names = {"bookmarks.grd.saving-" + dead,
+                                                "bookmarks.passages.saving-" + dead,
+                                                "Search.htm.saving-" + dead,
+                                                "bookmarks.grd.saving-" + running,
+                                                "notes.txt.saving-" + dead,
+                                                "bookmarks.grd.saving-" + dead + "x",
                                                 "bookmarks.grd.saving-1" + dead + "9999999999"};
         for (const std::string& name : names) {
             WriteBytes(folder + name, "part of a save");
@@ -244,14 +246,16 @@ private Q_SLOTS:
                  QStringLiteral("x")}
             << L{QStringLiteral("x")};
         QTest::newRow("engine switches") << L{QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                                              QStringLiteral("--single-process"),
-                                              QStringLiteral("--bogus")}
+                                              QStringLiteral("--single-process"), QStringLiteral("--bogus")}
                                          << L{QStringLiteral("--bogus")};
         // A debugging port is never passed on: it stays among the program's own, to be refused.
         QTest::newRow("debugging switches, anywhere")
-            << L{QStringLiteral("--no-sandbox"), QStringLiteral("--remote-debugging-port=9222"),
-                 QStringLiteral("-remote-debugging-address=0.0.0.0"), QStringLiteral("--webEngineArgs"),
-                 QStringLiteral("--remote-debugging-pipe"), QStringLiteral("--disable-gpu")}
+            << L{QStringLiteral("--no-sandbox"),
+                 QStringLiteral("--remote-debugging-port=9222"),
+                 QStringLiteral("-remote-debugging-address=0.0.0.0"),
+                 QStringLiteral("--webEngineArgs"),
+                 QStringLiteral("--remote-debugging-pipe"),
+                 QStringLiteral("--disable-gpu")}
             << L{QStringLiteral("--remote-debugging-port=9222"), QStringLiteral("--remote-debugging-address=0.0.0.0"),
                  QStringLiteral("--remote-debugging-pipe")};
         QTest::newRow("after --webEngineArgs") << L{QStringLiteral("--version"), QStringLiteral("--webEngineArgs"),

@@ -19,6 +19,31 @@
 class TestFrmMain : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The page's render process ended: the view is blank. The user is told, in a box and the message panel, and
+    // may open the page again.
+    void pageProcessEndIsToldAndOffersReopening_data()
+    {
+        QTest::addColumn<bool>("reopen");
+        QTest::newRow("opened again") << true;
+        QTest::newRow("left") << false;
+    }
+
+    void pageProcessEndIsToldAndOffersReopening()
+    {
+        QFETCH(bool, reopen);
+        FakePlatform platform;
+        platform.messages.answers.push_back(reopen ? MessageAnswer::Yes : MessageAnswer::No);
+        Reader reader;
+        Q_EMIT reader.view->pageProcessEnded(QStringLiteral("its render process crashed (signal or exit code 11)"));
+        QTRY_COMPARE(platform.messages.shown.size(), std::size_t{1});
+        const ShownMessage& told = platform.messages.shown.front();
+        QVERIFY(told.text.starts_with("The page stopped: its render process crashed (signal or exit code 11).\r\n"
+                                      "Open it again?"));
+        QCOMPARE(told.buttons, MessageButtons::YesNo);
+        QCOMPARE(reader.view->reloads, reopen ? 1 : 0);
+        QCOMPARE(reader.window->StatusBar1()->MessageText().isEmpty(), reopen);
+    }
+
     void loadBuildsTreeAfterFirstNavigation()
     {
         FakePlatform platform;

@@ -234,8 +234,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hazard");
         QTest::addColumn<bool>("written");
         QTest::addColumn<QString>("told"); // the start of the box's text, or of the reader's notice when written
-        QTest::newRow("a link to a file of the user's")
-            << QStringLiteral("link") << true << QString();
+        QTest::newRow("a link to a file of the user's") << QStringLiteral("link") << true << QString();
         QTest::newRow("a full disk") << QStringLiteral("full") << false
                                      << QStringLiteral("There was an error during this Search operation.\r\n"
                                                        "File too large: ");

@@ -67,8 +67,8 @@ private Q_SLOTS:
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
         WriteBytes(files.URLSearchTemplate, templateText);
-        const ResultsPageOutcome outcome = WriteResultsPage(FragmentOf(fragment), MakeSearchKeyword(keyword),
-                                                            static_cast<std::int16_t>(hits), files);
+        const ResultsPageOutcome outcome =
+            WriteResultsPage(FragmentOf(fragment), MakeSearchKeyword(keyword), static_cast<std::int16_t>(hits), files);
         QCOMPARE(Bytes(ReadBytes(files.URLSearch)), Bytes(page + "\r\n"));
         QVERIFY(platform.messages.shown.empty());
         QVERIFY(outcome.written);
@@ -121,7 +121,8 @@ private Q_SLOTS:
             WriteResultsPage(FragmentOf("<p>hit</p>"), MakeSearchKeyword("hit"), 1, files);
             QFAIL("an empty template must fail");
         } catch (const Failure& failure) {
-            QVERIFY(std::string(failure.what()).starts_with("The results template is empty: " + files.URLSearchTemplate));
+            QVERIFY(
+                std::string(failure.what()).starts_with("The results template is empty: " + files.URLSearchTemplate));
         }
         QCOMPARE(Bytes(ReadBytes(files.URLSearch)), QByteArray("earlier"));
     }
