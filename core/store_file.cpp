@@ -121,7 +121,9 @@ void ReplaceFileSafely(const std::string& path, const std::vector<std::string_vi
 {
     struct stat old {};
     const bool exists = ::lstat(path.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
+    // A folder cannot be replaced by a file; anything else in the file's place (a link, a named pipe) is never
+    // opened here, only replaced.
+    if (exists && S_ISDIR(old.st_mode)) {
         throw Failure(NotRegularFileText(path, old.st_mode));
     }
     // One name per process: no other running program writes it, and a leftover from a stopped run of the

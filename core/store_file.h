@@ -21,8 +21,8 @@ enum class Durability {
 // Replaces the file at path with bytes, so that path holds either the old or the new whole file at every
 // moment, even when the program stops or the disk fills up halfway: the bytes go to a temporary file in the
 // same folder ("<path>.saving-<process id>", every write checked), are flushed to the disk when asked, and the
-// temporary file is renamed over path; then the folder is flushed so that the rename lasts. A symbolic link at
-// path is replaced, never followed; a folder, named pipe or device there is refused. On failure the temporary
+// temporary file is renamed over path; then the folder is flushed so that the rename lasts. A symbolic link or
+// a named pipe at path is replaced, never opened; a folder there is refused. On failure the temporary
 // file is removed and path is left as it was. The new file keeps the permissions of the regular file it
 // replaces; a file new to the folder is the user's alone (0600).
 void ReplaceFileSafely(const std::string& path, std::string_view bytes);

@@ -10,6 +10,7 @@
 
 #include "core/common_routines.h"
 #include "core/platform.h"
+#include "core/regular_file.h"
 #include "core/skip_on_failure.h"
 #include "core/twips.h"
 #include "core/ui/qt_text.h"
@@ -91,10 +92,17 @@ void frmSearch::Form_Load()
 void frmSearch::chkPastResults_Click()
 {
     SkipOnFailure([&] {
-        // Before the first search there is no results page: the book stays on screen.
-        if (chkPastResults_->isChecked() && QFileInfo::exists(ToQt(reader_.Config().URLSearch()))) {
-            reader_.ShowResults(std::nullopt);
+        // Before the first search there is no results page: the book stays on screen. Anything but a file in the
+        // page's place (a named pipe would hang the view) is told; the next search replaces it.
+        const std::string page = reader_.Config().URLSearch();
+        if (!chkPastResults_->isChecked() || !QFileInfo::exists(ToQt(page))) {
+            return;
         }
+        if (const std::string refusal = RegularFileRefusal(page); !refusal.empty()) {
+            reader_.TellNotice("The last results cannot be shown: " + refusal);
+            return;
+        }
+        reader_.ShowResults(std::nullopt);
     });
 }
 

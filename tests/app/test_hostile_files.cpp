@@ -59,6 +59,7 @@ private Q_SLOTS:
         QTest::newRow("the book page") << QStringLiteral("book");
         QTest::newRow("the results template") << QStringLiteral("template");
         QTest::newRow("the bookmark store") << QStringLiteral("store");
+        QTest::newRow("the results page") << QStringLiteral("results");
         QTest::newRow("the settings file") << QStringLiteral("settings");
         QTest::newRow("the lock file") << QStringLiteral("lock");
         QTest::newRow("the link to the book in the user's folder") << QStringLiteral("book link");
@@ -90,6 +91,20 @@ private Q_SLOTS:
             if (file == QStringLiteral("book")) {
                 QVERIFY(ReaderNotice().contains(Pipe(path))); // the reader says it at its start too
             }
+        } else if (file == QStringLiteral("results")) {
+            // "Show previous result(s)" does not hand it to the view, and a search replaces it.
+            const std::string path = data + "Search.htm";
+            QVERIFY(MakePipe(path));
+            QPointer<frmSearch> search = new frmSearch(link, &owner);
+            QVERIFY(link.results.empty());
+            QCOMPARE(link.notices.size(), std::size_t{1});
+            QVERIFY(QString::fromStdString(link.notices.front()).contains(Pipe(path)));
+            search->show();
+            search->txtSearch()->setText(QStringLiteral("river"));
+            search->cmdSearch()->click();
+            QTRY_VERIFY(search.isNull());
+            QVERIFY(QFileInfo(QString::fromStdString(path)).isFile());
+            QCOMPARE(link.results.size(), std::size_t{1});
         } else if (file == QStringLiteral("store")) {
             const std::string path = data + "bookmarks.grd";
             QVERIFY(MakePipe(path));
