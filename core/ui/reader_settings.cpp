@@ -1,9 +1,15 @@
 #include "core/ui/reader_settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/regular_file.h"
 #include "core/ui/start_notices.h"
@@ -44,6 +50,17 @@ void ReaderSettings::GuardSettingsFile()
         refusal = RegularFileRefusal(FromQt(file + QStringLiteral(".lock")));
     }
     if (refusal.empty()) {
+        // A settings file made here is the user's alone (it holds the last keyword searched); Qt keeps the mode
+        // of the file it replaces.
+        const QString ours = QFileInfo(file).absolutePath();
+        QDir().mkpath(QFileInfo(ours).absolutePath()); // the user's configuration folder, as usual
+        const QByteArray folder = QFile::encodeName(ours);
+        const QByteArray name = QFile::encodeName(file);
+        ::mkdir(folder.constData(), 0700);
+        if (const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            fd >= 0) {
+            ::close(fd);
+        }
         return;
     }
     static QTemporaryDir instead;

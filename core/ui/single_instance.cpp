@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -83,6 +84,7 @@ SingleInstance::Start SingleInstance::Claim()
     lock_ = std::make_unique<QLockFile>(lockFilePath_);
     lock_->setStaleLockTime(0); // a lock is stale only when its copy no longer runs, however long it ran
     if (lock_->tryLock(0)) {
+        QFile::setPermissions(lockFilePath_, QFile::ReadOwner | QFile::WriteOwner); // like every file of ours
         listen();
         return Start::First;
     }
