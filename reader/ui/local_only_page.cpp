@@ -1,6 +1,7 @@
 #include "reader/ui/local_only_page.h"
 
 #include <QDesktopServices>
+#include <QTimer>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
@@ -12,6 +13,8 @@ namespace {
 
 // How long after a click or a key press a link navigation still counts as the user's.
 constexpr qint64 kUserInputWindowMs = 1000;
+// How long a page made for a new window waits for its address.
+constexpr int kUnusedWindowMs = 10000;
 
 class LocalRequestsOnly final : public QWebEngineUrlRequestInterceptor {
 public:
@@ -81,5 +84,7 @@ QWebEnginePage* LocalOnlyPage::createWindow(WebWindowType /*type*/)
     // history: a page of its own catches the address instead.
     auto* window = new LocalOnlyPage(profile(), this);
     window->opener_ = this;
+    // A window opened by a script without an address never navigates: it goes all the same.
+    QTimer::singleShot(kUnusedWindowMs, window, &QObject::deleteLater);
     return window;
 }
