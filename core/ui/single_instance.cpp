@@ -65,6 +65,8 @@ SingleInstance::SingleInstance(const std::string& bookmarkStore, QObject* parent
                           ::getuid(), "VivodeReader-" + hash.toStdString());
     if (path) {
         serverName_ = ToQt(*path);
+    } else {
+        AddStartNotice(kNoPrivateSocketFolderNotice);
     }
 }
 
@@ -145,7 +147,10 @@ void SingleInstance::listen()
     // We hold the folder: a server file left by a copy that crashed is stale.
     QLocalServer::removeServer(serverName_);
     if (!server_->listen(serverName_)) {
-        return; // later starts will not find us; this copy still works
+        // Later starts will not find us; this copy still works.
+        AddStartNotice("The reader cannot listen for a second start (" + FromQt(server_->errorString()) +
+                       "): starting it again opens a second copy.");
+        return;
     }
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::answer);
 }

@@ -55,3 +55,8 @@ private:
 inline constexpr const char* kRunningCopySilentMessage =
     "The Vivode Raruvazudu is already running, but it does not answer.\r\n"
     "Close it, then start the program again.";
+
+inline constexpr const char* kNoPrivateSocketFolderNotice =
+    "No folder of yours alone for the reader's socket ($XDG_RUNTIME_DIR, or VivodeReader-<your user id> in the "
+    "temporary folder, is someone else's or open to others): starting the reader again opens a second copy. "
+    "Remove that folder.";
