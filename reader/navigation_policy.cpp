@@ -34,15 +34,21 @@ NavigationDecision DecideNavigation(const std::string& scheme, bool userFollowed
     return NavigationDecision::Refuse;
 }
 
-std::string PageProcessEndText(int terminationStatus, int exitCode)
+std::string PageStoppedNotice(int terminationStatus, int exitCode)
 {
     const std::string code = " (signal or exit code " + std::to_string(exitCode) + ")";
     switch (terminationStatus) {
     case 2:
-        return "its render process crashed" + code;
+        return "The page stopped: its render process crashed" + code + ".";
     case 3:
-        return "its render process was killed" + code + ", perhaps for want of memory";
+        return "The page stopped: its render process was killed" + code + ", perhaps for want of memory.";
     default:
-        return "its render process ended" + code;
+        return "The page stopped: its render process ended" + code + ".";
     }
+}
+
+std::string PageStoppedQuestion(const std::string& notice)
+{
+    return notice + "\r\nOpen it again? (A page too large for the view will stop again: search for a longer word "
+                    "to get fewer results.)";
 }

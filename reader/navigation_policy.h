@@ -13,7 +13,10 @@ bool IsLocalScheme(const std::string& scheme);
 // script's redirect or a form). "https", clicked -> OpenInBrowser; "https", redirect -> Refuse; "file" -> Allow.
 NavigationDecision DecideNavigation(const std::string& scheme, bool userFollowedLink);
 
-// How the page's render process ended, in words for the user, by the engine's termination status (1 abnormal
-// end, 2 crash, 3 killed):  PageProcessEndText(3, 9) == "its render process was killed (signal or exit code 9), "
-// "perhaps for want of memory"
-std::string PageProcessEndText(int terminationStatus, int exitCode);
+// What the user is told when the page's render process ended before its time, by the engine's termination
+// status (1 abnormal end, 2 crash, 3 killed):
+//   PageStoppedNotice(3, 9) == "The page stopped: its render process was killed (signal or exit code 9), "
+//                              "perhaps for want of memory."
+std::string PageStoppedNotice(int terminationStatus, int exitCode);
+// The box's question after that notice: whether to open the page again.
+std::string PageStoppedQuestion(const std::string& notice);

@@ -37,6 +37,6 @@ Q_SIGNALS:
     void shownUrlChanged(const QUrl& url);
     // The user asked for one zoom step in the page itself (Ctrl+wheel): +1 larger, -1 smaller.
     void zoomStepAsked(int direction);
-    // The page's render process ended before its time, and the view is blank; reason says how, in words.
-    void pageProcessEnded(const QString& reason);
+    // The page's render process ended before its time, and the view is blank; notice says so, in words.
+    void pageProcessEnded(const QString& notice);
 };

@@ -21,6 +21,7 @@
 #include "core/ui/window_placement.h"
 #include "reader/contents_table.h"
 #include "reader/layout.h"
+#include "reader/navigation_policy.h"
 #include "reader/shown_page.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/read_aloud_hookup.h" // read aloud
@@ -173,16 +174,12 @@ void frmMain::TellNotice(const std::string& text)
     StatusBar1_->SetNotice(ReaderStatusBar::Notice::Failure, ToQt(text));
 }
 
-void frmMain::PageProcessEnded(const QString& reason)
+void frmMain::PageProcessEnded(const QString& notice)
 {
-    const QString text = QStringLiteral("The page stopped: %1.").arg(reason);
-    StatusBar1_->SetNotice(ReaderStatusBar::Notice::Failure, text);
+    StatusBar1_->SetNotice(ReaderStatusBar::Notice::Failure, notice);
     // The view is blank now; the box stands above the reader window.
-    const MessageAnswer answer = ShowMessage(
-        FromQt(text + QStringLiteral("\r\nOpen it again? (A page too large for the view will stop again: search "
-                                     "for a longer word to get fewer results.)")),
-        MessageIcon::Critical, MessageButtons::YesNo);
-    if (answer == MessageAnswer::Yes) {
+    if (ShowMessage(PageStoppedQuestion(FromQt(notice)), MessageIcon::Critical, MessageButtons::YesNo) ==
+        MessageAnswer::Yes) {
         StatusBar1_->SetNotice(ReaderStatusBar::Notice::Failure, QString());
         ie_->Reload();
     }

@@ -89,7 +89,7 @@ private:
     void followShownPage();
     void markHitsOf(const std::optional<std::string>& keyword);
     // The page's render process ended (crashed, killed, out of memory): says so and offers to open it again.
-    void PageProcessEnded(const QString& reason);
+    void PageProcessEnded(const QString& notice);
 
     QWidget* client_ = nullptr;
     QToolBar* Toolbar1_ = nullptr;

@@ -117,7 +117,7 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
                 if (status != QWebEnginePage::NormalTerminationStatus) {
-                    Q_EMIT pageProcessEnded(ToQt(PageProcessEndText(static_cast<int>(status), exitCode)));
+                    Q_EMIT pageProcessEnded(ToQt(PageStoppedNotice(static_cast<int>(status), exitCode)));
                 }
             });
     // A link in a page can lead to a local file that is missing too (a results page of a moved book).

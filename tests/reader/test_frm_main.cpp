@@ -9,6 +9,7 @@
 #include "bookmarks/bookmark_store.h"
 #include "bookmarks/ui/frm_book_marks.h"
 #include "core/ui/reader_settings.h"
+#include "reader/navigation_policy.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
 #include "reader/ui/reader_status_bar.h"
@@ -34,11 +35,12 @@ private Q_SLOTS:
         FakePlatform platform;
         platform.messages.answers.push_back(reopen ? MessageAnswer::Yes : MessageAnswer::No);
         Reader reader;
-        Q_EMIT reader.view->pageProcessEnded(QStringLiteral("its render process crashed (signal or exit code 11)"));
+        const std::string notice = PageStoppedNotice(2, 11);
+        QCOMPARE(notice, std::string("The page stopped: its render process crashed (signal or exit code 11)."));
+        Q_EMIT reader.view->pageProcessEnded(QString::fromStdString(notice));
         QTRY_COMPARE(platform.messages.shown.size(), std::size_t{1});
         const ShownMessage& told = platform.messages.shown.front();
-        QVERIFY(told.text.starts_with("The page stopped: its render process crashed (signal or exit code 11).\r\n"
-                                      "Open it again?"));
+        QVERIFY(told.text.starts_with(notice + "\r\nOpen it again?"));
         QCOMPARE(told.buttons, MessageButtons::YesNo);
         QCOMPARE(reader.view->reloads, reopen ? 1 : 0);
         QCOMPARE(reader.window->StatusBar1()->MessageText().isEmpty(), reopen);
