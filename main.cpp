@@ -1,8 +1,12 @@
 #include <QApplication>
+#include <optional>
 
 #include "core/configuration.h"
+#include "core/leftover_saves.h"
+#include "core/ui/display_guard.h"
 #include "core/ui/qt_command_line.h"
 #include "core/ui/qt_platform.h"
+#include "core/ui/reader_settings.h"
 #include "core/ui/single_instance.h"
 #include "reader/ui/frm_main.h"
 #include "reader/ui/page_scheme.h"
@@ -16,7 +20,10 @@ int main(int argc, char* argv[])
     if (const auto exitCode = HandleCommandLine(argc, argv)) {
         return *exitCode;
     }
+    std::optional<DisplayGuard> noDisplay(std::in_place);
     QApplication app(argc, argv);
+    noDisplay.reset();
+    ReaderSettings::GuardSettingsFile();
     InstallQtPlatform();
     QApplication::setWindowIcon(ApplicationIcon());
 
@@ -25,6 +32,8 @@ int main(int argc, char* argv[])
     if (const SingleInstance::Start start = instance.Claim(); start != SingleInstance::Start::First) {
         return start == SingleInstance::Start::AnotherRuns ? 0 : 1;
     }
+    // The folder is ours now: saves that a killed copy left halfway are nobody's.
+    RemoveLeftOverSaves(Configuration());
 
     auto* splash = new frmIntro(nullptr, [] { return new frmMain(); });
     instance.setWindowsToShow({splash->Reader(), splash});

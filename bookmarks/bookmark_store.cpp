@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bookmarks/passage_file.h"
-#include "bookmarks/store_file.h"
 #include "core/ansi_codec.h"
 #include "core/failure.h"
+#include "core/store_file.h"
 
 namespace {
 
@@ -224,14 +224,16 @@ void SaveBookmarks(const BookmarkList& bookmarks, const std::string& path)
 StoreLoadReport LoadBookmarks(BookmarkList& bookmarks, const std::string& path)
 {
     std::optional<std::string> bytes;
+    StoreLoadReport report;
     try {
         bytes = ReadFileIfExists(path);
-    } catch (const Failure&) {
-        // An unreadable store shows as an empty list; a save will not replace it while it stays unreadable.
+    } catch (const Failure& failure) {
+        // An unreadable store shows as an empty list, and says why; a save will not replace it while it stays
+        // unreadable.
+        report.unreadable = failure.what();
     }
     StoreRows read = bytes ? ReadStoreRows(*bytes) : StoreRows{};
     bookmarks = std::move(read.bookmarks);
-    StoreLoadReport report;
     report.bookmarksRead = static_cast<int>(bookmarks.size());
     report.beyondLimit = read.beyondLimit;
     report.damaged = bytes && !bytes->empty() && !WritesBackTheSame(*bytes);
@@ -257,4 +259,11 @@ std::string KeepDamagedStore(const std::string& path)
 std::string DamagedStoreName(const std::string& path, int attempt)
 {
     return path + ".damaged" + (attempt > 1 ? "-" + std::to_string(attempt) : std::string());
+}
+
+std::string UnreadableStoreMessage(const std::string& reason)
+{
+    return "Your bookmarks cannot be read, so none are shown.\r\n" + reason +
+           "\r\nMove that away and put your bookmark file (bookmarks.grd) back in its place, then open this window "
+           "again. Nothing is saved over it meanwhile.";
 }

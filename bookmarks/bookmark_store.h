@@ -33,15 +33,16 @@ std::string FormatStore(const BookmarkList& bookmarks);
 void SaveBookmarks(const BookmarkList& bookmarks, const std::string& path);
 
 struct StoreLoadReport {
-    int bookmarksRead = 0; // the bookmarks now in the list
-    int beyondLimit = 0;   // readable bookmarks after the 32,765 the list holds, not in the list
-    bool damaged = false;  // a save would not give back the file's bytes: something in it was not understood
+    int bookmarksRead = 0;  // the bookmarks now in the list
+    int beyondLimit = 0;    // readable bookmarks after the 32,765 the list holds, not in the list
+    bool damaged = false;   // a save would not give back the file's bytes: something in it was not understood
+    std::string unreadable; // why the store could not be read (a folder or a named pipe in its place); empty: read
 };
 
 // Reads the store at path into the list, in place of what it held. A missing, empty or unreadable store gives no
-// bookmarks. A damaged store gives every bookmark that can be read, whatever its header line announces (a cut-short or
-// unclosed last field is taken as far as it goes), up to the 32,765 the list holds. Never throws for what the file
-// holds, and writes nothing.
+// bookmarks (unreadable: with the reason in the report). A damaged store gives every bookmark that can be read,
+// whatever its header line announces (a cut-short or unclosed last field is taken as far as it goes), up to the 32,765
+// the list holds. Never throws for what the file holds, and writes nothing.
 StoreLoadReport LoadBookmarks(BookmarkList& bookmarks, const std::string& path);
 
 // Keeps a copy of the store at path beside it under the first free name from DamagedStoreName (or the name of
@@ -50,3 +51,6 @@ std::string KeepDamagedStore(const std::string& path);
 
 // Where a damaged store is kept: "<path>.damaged" on the first try, then "<path>.damaged-2", "-3", ...
 std::string DamagedStoreName(const std::string& path, int attempt);
+
+// What the bookmark window tells of a store it cannot read (reason from StoreLoadReport::unreadable).
+std::string UnreadableStoreMessage(const std::string& reason);

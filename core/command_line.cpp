@@ -23,17 +23,9 @@ constexpr std::array<std::string_view, 6> kQtFlags = {"reverse", "nograb",      
 constexpr std::array<std::string_view, 10> kEngineSwitches = {
     "no-sandbox",     "single-process",  "in-process-gpu", "ignore-gpu-blocklist",        "touch-events", "disable-gpu",
     "enable-logging", "disable-logging", "no-zygote",      "use-fake-ui-for-media-stream"};
-constexpr std::array<std::string_view, 11> kEngineSwitchPrefixes = {"disable-",
-                                                                    "enable-",
-                                                                    "remote-debugging-",
-                                                                    "remote-allow-origins=",
-                                                                    "log-level=",
-                                                                    "v=",
-                                                                    "vmodule=",
-                                                                    "js-flags=",
-                                                                    "lang=",
-                                                                    "use-gl=",
-                                                                    "force-"};
+constexpr std::array<std::string_view, 10> kEngineSwitchPrefixes = {
+    "disable-", "enable-", "remote-allow-origins=", "log-level=", "v=", "vmodule=", "js-flags=", "lang=",
+    "use-gl=",  "force-"};
 
 std::string_view OptionName(std::string_view argument)
 {
@@ -57,6 +49,19 @@ bool IsEngineSwitch(std::string_view argument)
                        [name](std::string_view prefix) { return name.starts_with(prefix) && name != prefix; });
 }
 
+// A debugging port would hand the page, and through it the user's files, to every local user: such a switch
+// is never passed on, wherever it stands, with one dash or two.
+bool IsDebuggingSwitch(std::string_view argument)
+{
+    return argument.size() > 1 && argument[0] == '-' && OptionName(argument).starts_with("remote-debugging");
+}
+
+// With two dashes, so that the refusal names the switch ("-remote-debugging-port" would read as letters).
+std::string TwoDashes(std::string_view argument)
+{
+    return "--" + std::string(argument.substr(argument.starts_with("--") ? 2 : 1));
+}
+
 } // namespace
 
 std::vector<std::string> OwnArguments(const std::vector<std::string>& arguments)
@@ -65,6 +70,12 @@ std::vector<std::string> OwnArguments(const std::vector<std::string>& arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--webEngineArgs") {
+            // The engine's own from here on, except what is never passed on.
+            for (std::size_t rest = i + 1; rest < arguments.size(); ++rest) {
+                if (IsDebuggingSwitch(arguments[rest])) {
+                    own.push_back(TwoDashes(arguments[rest]));
+                }
+            }
             break;
         }
         if (argument.size() < 2 || argument[0] != '-' || argument == "--") {
@@ -76,6 +87,8 @@ std::vector<std::string> OwnArguments(const std::vector<std::string>& arguments)
             if (argument.find('=') == std::string_view::npos) {
                 ++i; // its value
             }
+        } else if (IsDebuggingSwitch(argument)) {
+            own.push_back(TwoDashes(argument));
         } else if (!Contains(kQtFlags, name) && !IsEngineSwitch(argument)) {
             own.push_back(arguments[i]);
         }

@@ -6,7 +6,7 @@
 // implementations at start; tests install recording fakes.
 
 enum class MessageIcon { None, Critical };
-enum class MessageButtons { OK, YesNoCancel };
+enum class MessageButtons { OK, YesNo, YesNoCancel };
 enum class MessageAnswer { OK, Yes, No, Cancel };
 
 // A modal message box; returns the button the user pressed.

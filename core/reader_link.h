@@ -37,6 +37,9 @@ public:
     // nullopt when the page cannot tell. Events may run while it waits for the page.
     virtual std::optional<ViewTop> TopOfView() = 0;
 
+    // Tells the user of a failure that does not stop the work (the reader's message panel).
+    virtual void TellNotice(const std::string& text) = 0;
+
     // Where the program's files lie: one for the reader and the windows it owns.
     virtual const Configuration& Config() const = 0;
 };

@@ -33,3 +33,22 @@ NavigationDecision DecideNavigation(const std::string& scheme, bool userFollowed
     }
     return NavigationDecision::Refuse;
 }
+
+std::string PageStoppedNotice(int terminationStatus, int exitCode)
+{
+    const std::string code = " (signal or exit code " + std::to_string(exitCode) + ")";
+    switch (terminationStatus) {
+    case 2:
+        return "The page stopped: its render process crashed" + code + ".";
+    case 3:
+        return "The page stopped: its render process was killed" + code + ", perhaps for want of memory.";
+    default:
+        return "The page stopped: its render process ended" + code + ".";
+    }
+}
+
+std::string PageStoppedQuestion(const std::string& notice)
+{
+    return notice + "\r\nOpen it again? (A page too large for the view will stop again: search for a longer word "
+                    "to get fewer results.)";
+}

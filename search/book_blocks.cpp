@@ -2,16 +2,21 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 #include "core/common_routines.h"
 #include "core/failure.h"
+#include "core/regular_file.h"
 
 BookBlocks::BookBlocks(const std::string& path, std::size_t blockSize)
     : path_(path), blockSize_(blockSize == 0 ? 1 : blockSize)
 {
-    file_ = std::fopen(path.c_str(), "rb");
+    const int fd = OpenRegularFileToRead(path);
+    file_ = ::fdopen(fd, "rb");
     if (file_ == nullptr) {
-        throw Failure(DescribeFileError(errno, path));
+        const int error = errno;
+        ::close(fd);
+        throw Failure(DescribeFileError(error, path));
     }
     // Our buffer is large already: reading straight into it saves a copy through the stream's own.
     std::setvbuf(file_, nullptr, _IONBF, 0);

@@ -8,13 +8,11 @@
 
 #include "core/common_routines.h"
 #include "core/failure.h"
+#include "core/regular_file.h"
 
 MappedFile::MappedFile(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw Failure(DescribeFileError(errno, path));
-    }
+    const int fd = OpenRegularFileToRead(path);
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         size_ = static_cast<std::size_t>(info.st_size);

@@ -7,7 +7,8 @@
 // regular file, or the system refuses) Mapped() is false, and the caller reads it another way.
 class MappedFile {
 public:
-    // Throws Failure ("File not found: ...") when the file cannot be opened.
+    // Throws Failure ("File not found: ...", "Not a regular file (a named pipe): ...") when the file cannot be
+    // opened or is not a regular file.
     explicit MappedFile(const std::string& path);
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;

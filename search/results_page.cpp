@@ -1,19 +1,20 @@
 #include "search/results_page.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <exception>
-#include <fcntl.h>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "core/common_routines.h"
 #include "core/failure.h"
+#include "core/store_file.h"
 
 namespace {
 
 constexpr std::string_view kResultPlaceholder = "<result/>";
+constexpr const char* kPageKeptAdvice =
+    "The results of the last search are kept. Free some space on the disk, or make the folder writable, "
+    "and search again.";
 
 std::string ReplaceAll(std::string_view text, std::string_view placeholder, std::string_view replacement)
 {
@@ -28,65 +29,34 @@ std::string ReplaceAll(std::string_view text, std::string_view placeholder, std:
     return out;
 }
 
-// Writes the page over the last one in place and then cuts it to its length. Emptying the file first would
-// make the system wait until the last page has reached the disk before it lets the new one in.
-void OverwriteFile(const std::string& path, const std::vector<std::string_view>& parts)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        throw Failure(DescribeFileError(errno, path));
-    }
-    off_t length = 0;
-    const auto fail = [&](int error) {
-        // No bytes of the last page after what was written of this one; the write error is the one told.
-        [[maybe_unused]] const int cut = ::ftruncate(fd, length);
-        ::close(fd);
-        throw Failure(DescribeFileError(error, path));
-    };
-    for (const std::string_view part : parts) {
-        if (const int error = WriteAll(fd, part); error != 0) {
-            fail(error);
-        }
-        length += static_cast<off_t>(part.size());
-    }
-    if (::ftruncate(fd, length) != 0) {
-        fail(errno);
-    }
-    if (::close(fd) != 0) {
-        throw Failure(DescribeFileError(errno, path));
-    }
-}
-
 } // namespace
 
 std::string ReadResultsTemplate(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        throw Failure(DescribeFileError(errno, path));
+    const std::optional<std::string> text = ReadFileIfExists(path);
+    if (!text) {
+        throw Failure(DescribeFileError(ENOENT, path));
     }
-    std::string text;
-    char buffer[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        text.append(buffer, got);
+    if (text->empty()) {
+        throw Failure("The results template is empty: " + path +
+                      "\r\nReinstall the program to get the template back; the last results are kept.");
     }
-    const int error = std::ferror(file) != 0 ? errno : 0;
-    std::fclose(file);
-    if (error != 0) {
-        throw Failure(DescribeFileError(error, path));
-    }
-    return text;
+    return *text;
 }
 
-void WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyword, std::int16_t hitCount,
-                      const SearchFiles& files)
+std::string NoPlaceForHitsNotice(const std::string& templatePath)
 {
-    WriteResultsPage(fragment, keyword, hitCount, ReadResultsTemplate(files.URLSearchTemplate), files);
+    return "The results template has no place for the hits (no <result/> in it): " + templatePath;
 }
 
-void WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyword, std::int16_t hitCount,
-                      const std::string& templateText, const SearchFiles& files)
+ResultsPageOutcome WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyword,
+                                    std::int16_t hitCount, const SearchFiles& files)
+{
+    return WriteResultsPage(fragment, keyword, hitCount, ReadResultsTemplate(files.URLSearchTemplate), files);
+}
+
+ResultsPageOutcome WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyword,
+                                    std::int16_t hitCount, const std::string& templateText, const SearchFiles& files)
 {
     const std::string counted = ReplaceAll(templateText, "<count/>", std::to_string(hitCount));
     const std::string named = ReplaceAll(counted, "<keyword/>", keyword.pageText);
@@ -103,9 +73,17 @@ void WriteResultsPage(const ResultsFragment& fragment, const SearchKeyword& keyw
     }
     parts.push_back(rest);
     parts.emplace_back("\r\n");
+    ResultsPageOutcome outcome;
     try {
-        OverwriteFile(files.URLSearch, parts);
+        // Not flushed: the page can be made again, and a search should not wait for the disk.
+        ReplaceFileSafely(files.URLSearch, parts, Durability::Unflushed);
+        outcome.written = true;
     } catch (const std::exception& failure) {
-        ReportError("Search", failure.what());
+        ReportError("Search", std::string(failure.what()) + "\r\n" + kPageKeptAdvice);
+        return outcome;
     }
+    if (templateText.find(kResultPlaceholder) == std::string::npos) {
+        outcome.notice = NoPlaceForHitsNotice(files.URLSearchTemplate);
+    }
+    return outcome;
 }

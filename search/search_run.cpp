@@ -1,16 +1,13 @@
 #include "search/search_run.h"
 
-#include "search/results_page.h"
-
-bool ScanAndWriteResults(ScanState& state, const SearchKeyword& keyword, const SearchFiles& files,
-                         const ScanControl& control)
+std::optional<ResultsPageOutcome> ScanAndWriteResults(ScanState& state, const SearchKeyword& keyword,
+                                                      const SearchFiles& files, const ScanControl& control)
 {
     // The template first: without it there is no page to show, and the scan would be for nothing.
     const std::string templateText = ReadResultsTemplate(files.URLSearchTemplate);
     const std::optional<ResultsFragment> fragment = ScanBook(state, keyword, files, control);
     if (!fragment) {
-        return false;
+        return std::nullopt;
     }
-    WriteResultsPage(*fragment, keyword, state.HitCount, templateText, files);
-    return true;
+    return WriteResultsPage(*fragment, keyword, state.HitCount, templateText, files);
 }

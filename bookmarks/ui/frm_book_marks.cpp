@@ -120,7 +120,7 @@ void frmBookMarks::createControls()
 void frmBookMarks::Form_Load()
 {
     const StoreLoadReport report = LoadBookmarks();
-    if (report.damaged || report.beyondLimit > 0) {
+    if (report.damaged || report.beyondLimit > 0 || !report.unreadable.empty()) {
         // Told once the window is active, so that the message stands above it and the focus comes back here.
         untold_ = report;
     }
@@ -139,6 +139,10 @@ void frmBookMarks::changeEvent(QEvent* event)
 
 void frmBookMarks::TellDamagedStore(const StoreLoadReport& report)
 {
+    if (!report.unreadable.empty()) {
+        ShowStop(this, UnreadableStoreMessage(report.unreadable));
+        return;
+    }
     std::string keptAs;
     SkipOnFailure([&] { keptAs = KeepDamagedStore(reader_.Config().Bookmarks()); });
     if (const std::optional<std::string> message = DamagedStoreMessage(report, reader_.Config().Bookmarks(), keptAs)) {

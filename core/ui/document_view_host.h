@@ -21,6 +21,8 @@ public:
     // One step through the pages shown in this session, each at the passage it had.
     virtual void GoBack() = 0;
     virtual void GoForward() = 0;
+    // Loads the page shown once more (after its render process ended).
+    virtual void Reload() = 0;
     // Whether the page shown is the first one of this session's history (the page shown at start).
     virtual bool AtFirstEntry() const = 0;
     // TopOfView without waiting: done gets the answer when the page gives it (never after the view is gone).
@@ -38,4 +40,6 @@ Q_SIGNALS:
     void pageShown(const QUrl& url);
     // The user asked for one zoom step in the page itself (Ctrl+wheel): +1 larger, -1 smaller.
     void zoomStepAsked(int direction);
+    // The page's render process ended before its time, and the view is blank; notice says so, in words.
+    void pageProcessEnded(const QString& notice);
 };

@@ -9,6 +9,7 @@
 
 #include "core/configuration.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/start_notices.h"
 #include "core/writable_folder.h"
 #include "version.h"
 
@@ -19,6 +20,9 @@ MessageAnswer QtMessages::Show(const std::string& text, const std::string& title
                     ToQt(text), QMessageBox::NoButton, QApplication::activeWindow());
     if (buttons == MessageButtons::YesNoCancel) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
@@ -32,7 +36,9 @@ MessageAnswer QtMessages::Show(const std::string& text, const std::string& title
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
     default:
-        return buttons == MessageButtons::YesNoCancel ? MessageAnswer::Cancel : MessageAnswer::OK;
+        return buttons == MessageButtons::YesNoCancel ? MessageAnswer::Cancel
+               : buttons == MessageButtons::YesNo     ? MessageAnswer::No
+                                                      : MessageAnswer::OK;
     }
 }
 
@@ -86,10 +92,10 @@ void InstallQtPlatform()
     static QtYielder yielder;
     static QtApplicationFacts facts;
     ThePlatform() = Platform{&messages, &clock, &yielder, &facts};
-    // A folder that cannot be made shows up where the first write fails, with that write's own message.
+    // Reading goes on without the folder; the reader window says what cannot be kept.
     const std::string problem = PrepareWritableFolder(Configuration());
     if (!problem.empty()) {
-        qWarning("%s", problem.c_str());
+        AddStartNotice(WritableFolderNotice(problem));
     }
 }
 

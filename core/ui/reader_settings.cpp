@@ -1,6 +1,18 @@
 #include "core/ui/reader_settings.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/regular_file.h"
+#include "core/ui/start_notices.h"
 
 #include "core/ui/qt_text.h"
 
@@ -25,6 +37,38 @@ void Store(Setting setting, const QVariant& value)
 }
 
 } // namespace
+
+void ReaderSettings::GuardSettingsFile()
+{
+    // Where QSettings keeps the user's settings of this application (~/.config/Vivode/<name>.conf), found
+    // without opening it.
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+                         QCoreApplication::organizationName() + QLatin1Char('/') + QCoreApplication::applicationName() +
+                         QStringLiteral(".conf");
+    std::string refusal = RegularFileRefusal(FromQt(file));
+    if (refusal.empty()) {
+        refusal = RegularFileRefusal(FromQt(file + QStringLiteral(".lock")));
+    }
+    if (refusal.empty()) {
+        // A settings file made here is the user's alone (it holds the last keyword searched); Qt keeps the mode
+        // of the file it replaces.
+        const QString ours = QFileInfo(file).absolutePath();
+        QDir().mkpath(QFileInfo(ours).absolutePath()); // the user's configuration folder, as usual
+        const QByteArray folder = QFile::encodeName(ours);
+        const QByteArray name = QFile::encodeName(file);
+        ::mkdir(folder.constData(), 0700);
+        if (const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            fd >= 0) {
+            ::close(fd);
+        }
+        return;
+    }
+    static QTemporaryDir instead;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, instead.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, instead.path());
+    AddStartNotice(refusal + " - the reader starts with its usual settings and keeps none of this session's; "
+                             "remove it, and the reader makes its settings file again");
+}
 
 int ReaderSettings::Zoom() const
 {

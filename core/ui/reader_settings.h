@@ -11,6 +11,11 @@
 // as its default. Every change is written to the file at once, so a killed program keeps it.
 class ReaderSettings {
 public:
+    // The settings file (and Qt's lock file beside it) must be regular files: a named pipe there would hang the
+    // program at its first setting. When one is not, the settings of this run go to a private folder that is
+    // removed at the end, and a start notice says so. Call once the application is named, before any setting.
+    static void GuardSettingsFile();
+
     int Zoom() const;
     void SetZoom(int percent);
 

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -12,11 +13,12 @@
 #include <QWidget>
 
 #include "core/platform.h"
+#include "core/private_socket.h"
+#include "core/regular_file.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/start_notices.h"
 
-#ifdef Q_OS_UNIX
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -30,11 +32,15 @@ constexpr int kExchangeWaitMs = 2000;
 
 QString UserName()
 {
-#ifdef Q_OS_UNIX
     return QString::number(::getuid());
-#else
-    return qEnvironmentVariable("USERNAME");
-#endif
+}
+
+// Whether the other end of a connected socket runs as this user: an answer or a request from anyone else is
+// not believed.
+bool PeerIsThisUser(const QLocalSocket& socket)
+{
+    const std::optional<unsigned> peer = PeerUserOf(static_cast<int>(socket.socketDescriptor()));
+    return peer && *peer == ::getuid();
 }
 
 // The same folder, however it is spelled (links, "..", a trailing separator).
@@ -53,16 +59,34 @@ SingleInstance::SingleInstance(const std::string& bookmarkStore, QObject* parent
     // Short and free of separators: a local server name becomes a socket file name.
     const QByteArray key = (UserName() + QLatin1Char('\n') + folder).toUtf8();
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32);
-    serverName_ = QStringLiteral("VivodeReader-") + QString::fromLatin1(hash);
+    // A full path in a folder of the user's own: a bare name would make the socket in the shared /tmp.
+    const std::optional<std::string> path =
+        PrivateSocketPath(FromQt(qEnvironmentVariable("XDG_RUNTIME_DIR")), FromQt(qEnvironmentVariable("TMPDIR")),
+                          ::getuid(), "VivodeReader-" + hash.toStdString());
+    if (path) {
+        serverName_ = ToQt(*path);
+    } else {
+        AddStartNotice(kNoPrivateSocketFolderNotice);
+    }
 }
 
 SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Start SingleInstance::Claim()
 {
+    // A named pipe or a folder in the lock's place would hang or fail the lock: run without it, and say so.
+    if (const std::string refusal = RegularFileRefusal(FromQt(lockFilePath_)); !refusal.empty()) {
+        AddStartNotice(refusal + " (remove it: until then a second copy of the reader may start on these bookmarks)");
+        if (askRunningCopyToShow(0)) {
+            return Start::AnotherRuns;
+        }
+        listen();
+        return Start::First;
+    }
     lock_ = std::make_unique<QLockFile>(lockFilePath_);
     lock_->setStaleLockTime(0); // a lock is stale only when its copy no longer runs, however long it ran
     if (lock_->tryLock(0)) {
+        QFile::setPermissions(lockFilePath_, QFile::ReadOwner | QFile::WriteOwner); // like every file of ours
         listen();
         return Start::First;
     }
@@ -84,11 +108,17 @@ SingleInstance::Start SingleInstance::Claim()
 
 bool SingleInstance::askRunningCopyToShow(int waitMs) const
 {
+    if (serverName_.isEmpty()) {
+        return false; // no private place for the socket: no answer can be believed
+    }
     const QDeadlineTimer deadline(waitMs);
     do {
         QLocalSocket socket;
-        socket.connectToServer(serverName_);
-        if (socket.waitForConnected(kExchangeWaitMs)) {
+        // Only a socket of our own is asked; anything else at its path is not ours to believe.
+        if (TrustedSocketFile(FactsOf(FromQt(serverName_)), ::getuid())) {
+            socket.connectToServer(serverName_);
+        }
+        if (socket.waitForConnected(kExchangeWaitMs) && PeerIsThisUser(socket)) {
             socket.write(kShowRequest);
             if (socket.waitForBytesWritten(kExchangeWaitMs)) {
                 QByteArray reply;
@@ -109,12 +139,18 @@ bool SingleInstance::askRunningCopyToShow(int waitMs) const
 
 void SingleInstance::listen()
 {
+    if (serverName_.isEmpty()) {
+        return; // later starts will not find us; this copy still works
+    }
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     // We hold the folder: a server file left by a copy that crashed is stale.
     QLocalServer::removeServer(serverName_);
     if (!server_->listen(serverName_)) {
-        return; // later starts will not find us; this copy still works
+        // Later starts will not find us; this copy still works.
+        AddStartNotice("The reader cannot listen for a second start (" + FromQt(server_->errorString()) +
+                       "): starting it again opens a second copy.");
+        return;
     }
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::answer);
 }
@@ -123,6 +159,10 @@ void SingleInstance::answer()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!PeerIsThisUser(*socket)) {
+            socket->disconnectFromServer(); // another user may not move our window
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (!socket->canReadLine()) {
                 return;

@@ -7,8 +7,12 @@
 #include <QWidget>
 
 #include "core/ui/reader_settings.h"
+#include "core/window_fit.h"
 
 namespace {
+
+// Room for a window's frame and title bar, which are not known before it is first shown.
+constexpr SizeInPixels kFrameAllowance{16, 48};
 
 class WindowGrowth final : public QObject {
 public:
@@ -59,11 +63,22 @@ void LetWindowGrow(QWidget* window, QSize designed, Setting setting, std::vector
 {
     window->setMinimumSize(designed);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QSize size = ReaderSettings().WindowSizeOf(setting).value_or(QSize());
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr && size.isValid()) {
-        size = size.boundedTo(screen->availableGeometry().size());
+    // A missing or damaged value, or one that does not fit the screen with the window's frame, gives the
+    // designed size, which is kept in its place.
+    QSize size = designed;
+    const std::optional<QSize> kept = ReaderSettings().WindowSizeOf(setting);
+    if (kept) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize available = screen != nullptr ? screen->availableGeometry().size() : QSize();
+        if (const std::optional<SizeInPixels> fits =
+                KeptSizeThatFits({kept->width(), kept->height()}, {designed.width(), designed.height()},
+                                 {available.width(), available.height()}, kFrameAllowance)) {
+            size = QSize(fits->width, fits->height);
+        }
+    }
+    if (kept != size) {
+        ReaderSettings().SetWindowSizeOf(setting, size);
     }
     window->installEventFilter(new WindowGrowth(window, designed, setting, std::move(parts)));
-    // A missing or damaged value gives the designed size.
-    window->resize(size.isValid() ? size.expandedTo(designed) : designed);
+    window->resize(size);
 }

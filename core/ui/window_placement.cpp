@@ -28,3 +28,17 @@ void MoveCentredOn(QWidget* window, const QRect& area)
     }
     window->move(frame.topLeft());
 }
+
+ScreenRect ScreenRectOf(const QRect& rect)
+{
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+std::vector<ScreenRect> AvailableScreens()
+{
+    std::vector<ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens.push_back(ScreenRectOf(screen->availableGeometry()));
+    }
+    return screens;
+}

@@ -12,12 +12,16 @@
 #include <algorithm>
 
 #include "core/book_place.h"
+#include "core/platform.h"
+#include "core/regular_file.h"
 #include "core/skip_on_failure.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
+#include "core/ui/start_notices.h"
 #include "core/ui/window_placement.h"
 #include "reader/contents_table.h"
 #include "reader/layout.h"
+#include "reader/navigation_policy.h"
 #include "reader/shown_page.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/read_aloud_hookup.h" // read aloud
@@ -81,6 +85,8 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
 
     connect(tvContents_, &ContentsTree::nodeClicked, this, &frmMain::tvContents_NodeClick);
     connect(ie_, &DocumentViewHost::shownUrlChanged, this, &frmMain::NoteShownUrl);
+    // Queued: the box waits for the user, and the engine's signal should return first.
+    connect(ie_, &DocumentViewHost::pageProcessEnded, this, &frmMain::PageProcessEnded, Qt::QueuedConnection);
     // The page tells no scrolling of its own (the engine's scroll signal stays silent here): the place at the
     // top is read twice a second and written only when it changed.
     keepTimer_ = new QTimer(this);
@@ -107,6 +113,18 @@ void frmMain::Form_Load()
         startPage_ = true;
     });
     SkipOnFailure([&] { StatusBar1_->SetTitle(QStringLiteral("The Vivode Raruvazudu")); });
+    // What went wrong while the program started, and a book page that is no file, without stopping the reading.
+    std::vector<std::string> notices = TakeStartNotices();
+    if (const std::string refusal = RegularFileRefusal(Config().URLPure()); !refusal.empty()) {
+        notices.push_back("The book cannot be shown: " + refusal);
+    }
+    if (!notices.empty()) {
+        QStringList texts;
+        for (const std::string& notice : notices) {
+            texts << ToQt(notice);
+        }
+        StatusBar1_->SetNotice(ReaderStatusBar::Notice::Failure, texts.join(QStringLiteral("  |  ")));
+    }
 
     QHash<QString, QTreeWidgetItem*> byKey;
     contents_ = BuildContentsTable(titles);
@@ -149,6 +167,22 @@ void frmMain::ShowResults(const std::optional<std::string>& keyword)
     startPage_ = false;
     ie_->Navigate(Config().URLSearch());
     followShownPage();
+}
+
+void frmMain::TellNotice(const std::string& text)
+{
+    StatusBar1_->SetNotice(ReaderStatusBar::Notice::Failure, ToQt(text));
+}
+
+void frmMain::PageProcessEnded(const QString& notice)
+{
+    StatusBar1_->SetNotice(ReaderStatusBar::Notice::Failure, notice);
+    // The view is blank now; the box stands above the reader window.
+    if (ShowMessage(PageStoppedQuestion(FromQt(notice)), MessageIcon::Critical, MessageButtons::YesNo) ==
+        MessageAnswer::Yes) {
+        StatusBar1_->SetNotice(ReaderStatusBar::Notice::Failure, QString());
+        ie_->Reload();
+    }
 }
 
 void frmMain::markHitsOf(const std::optional<std::string>& keyword)
@@ -266,8 +300,25 @@ void frmMain::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
-        if (!restoreGeometry(settings_.ReaderGeometry())) {
+        // A kept size and place count only when the window fits a screen there is now: the settings file may
+        // come from other screens, or be damaged. Anything else gives the designed place, kept from now on.
+        const QByteArray kept = settings_.ReaderGeometry();
+        if (!restoreGeometry(kept) || !FitsAScreen(ScreenRectOf(geometry()), AvailableScreens())) {
+            setWindowState(Qt::WindowNoState);
             placeOnScreen();
+            if (!kept.isEmpty()) {
+                // Once shown, with its real frame.
+                QTimer::singleShot(0, this, [this] { settings_.SetReaderGeometry(saveGeometry()); });
+            }
+        } else {
+            // The frame is known once the window is shown: a kept place whose frame sticks out is given up too.
+            QTimer::singleShot(0, this, [this] {
+                if (windowState() == Qt::WindowNoState &&
+                    !FitsAScreen(ScreenRectOf(frameGeometry()), AvailableScreens())) {
+                    placeOnScreen();
+                    settings_.SetReaderGeometry(saveGeometry());
+                }
+            });
         }
     }
     QMainWindow::showEvent(event);

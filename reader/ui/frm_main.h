@@ -54,6 +54,7 @@ public:
     void ShowResults(const std::optional<std::string>& keyword) override;
     PageShown Shown() const override;
     std::optional<ViewTop> TopOfView() override;
+    void TellNotice(const std::string& text) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -87,6 +88,8 @@ private:
     void NoteShownUrl(const QUrl& url);
     void followShownPage();
     void markHitsOf(const std::optional<std::string>& keyword);
+    // The page's render process ended (crashed, killed, out of memory): says so and offers to open it again.
+    void PageProcessEnded(const QString& notice);
 
     QWidget* client_ = nullptr;
     QToolBar* Toolbar1_ = nullptr;

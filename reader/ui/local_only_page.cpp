@@ -1,6 +1,7 @@
 #include "reader/ui/local_only_page.h"
 
 #include <QDesktopServices>
+#include <QTimer>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
@@ -13,6 +14,8 @@ namespace {
 
 // How long after a click or a key press a link navigation still counts as the user's.
 constexpr qint64 kUserInputWindowMs = 1000;
+// How long a page made for a new window waits for its address.
+constexpr int kUnusedWindowMs = 10000;
 
 class LocalRequestsOnly final : public QWebEngineUrlRequestInterceptor {
 public:
@@ -46,6 +49,18 @@ LocalOnlyPage::LocalOnlyPage(QWebEngineProfile* profile, QObject* parent) : QWeb
 
 bool LocalOnlyPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
+    if (opener_ != nullptr) {
+        // A page asked for as a new window never shows: its address goes to the page that asked, under that
+        // page's rules, and the page that asked stays as it was when the address is not followed.
+        const QPointer<LocalOnlyPage> opener = opener_;
+        opener_ = nullptr;
+        if (opener && isMainFrame && opener->acceptNavigationRequest(url, type, true)) {
+            QMetaObject::invokeMethod(
+                opener, [opener, url] { opener->load(url); }, Qt::QueuedConnection);
+        }
+        deleteLater();
+        return false;
+    }
     const bool userFollowedLink =
         type == NavigationTypeLinkClicked && lastUserInput_.isValid() && lastUserInput_.elapsed() < kUserInputWindowMs;
     switch (DecideNavigation(FromQt(url.scheme()), userFollowedLink)) {
@@ -65,8 +80,14 @@ bool LocalOnlyPage::acceptNavigationRequest(const QUrl& url, NavigationType type
 
 QWebEnginePage* LocalOnlyPage::createWindow(WebWindowType /*type*/)
 {
-    // A link that asks for a new window opens in this view; the navigation rules above still apply.
-    return this;
+    // A link that asks for a new window opens in this view, by the navigation rules above. Handing the engine
+    // this very page would have it replace the page's contents with a blank new window first, and lose its
+    // history: a page of its own catches the address instead.
+    auto* window = new LocalOnlyPage(profile(), this);
+    window->opener_ = this;
+    // A window opened by a script without an address never navigates: it goes all the same.
+    QTimer::singleShot(kUnusedWindowMs, window, &QObject::deleteLater);
+    return window;
 }
 
 void LocalOnlyPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,

@@ -1,5 +1,6 @@
 #pragma once
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWebEnginePage>
 
 // A page that keeps the view local: navigations leave only to the user's browser, and requests for anything
@@ -31,4 +32,5 @@ protected:
 
 private:
     QElapsedTimer lastUserInput_;
+    QPointer<LocalOnlyPage> opener_; // set on a page made for a new window: the page that asked for it
 };

@@ -23,6 +23,7 @@
 
 #include "core/document_view.h"
 #include "core/ui/qt_text.h"
+#include "reader/navigation_policy.h"
 #include "reader/ui/find_bar.h"
 #include "reader/ui/local_only_page.h"
 #include "reader/ui/page_context_menu.h"
@@ -112,6 +113,13 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     printer_ = new PagePrinter(view_->page()->profile(), this);
     connect(view_, &QWebEngineView::printRequested, this,
             [this] { printer_->answer(view_->page(), PagePrinter::Answer::Dialog); });
+    // A page too large for the engine (a results page of tens of megabytes) ends its render process: say so.
+    connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                if (status != QWebEnginePage::NormalTerminationStatus) {
+                    Q_EMIT pageProcessEnded(ToQt(PageStoppedNotice(static_cast<int>(status), exitCode)));
+                }
+            });
     // A link in a page can lead to a local file that is missing too (a results page of a moved book).
     connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() != kLoadAbortedCode) {
@@ -319,6 +327,11 @@ void WebDocumentView::SetZoomFactor(double factor)
 void WebDocumentView::OpenFindBar()
 {
     findBar_->Open();
+}
+
+void WebDocumentView::Reload()
+{
+    view_->reload();
 }
 
 void WebDocumentView::GoBack()

@@ -33,6 +33,7 @@ public:
     void OpenFindBar() override;
     void GoBack() override;
     void GoForward() override;
+    void Reload() override;
 
     FindBar* findBar() const { return findBar_; }
 

@@ -10,6 +10,7 @@
 
 #include "core/common_routines.h"
 #include "core/platform.h"
+#include "core/regular_file.h"
 #include "core/skip_on_failure.h"
 #include "core/twips.h"
 #include "core/ui/qt_text.h"
@@ -91,10 +92,17 @@ void frmSearch::Form_Load()
 void frmSearch::chkPastResults_Click()
 {
     SkipOnFailure([&] {
-        // Before the first search there is no results page: the book stays on screen.
-        if (chkPastResults_->isChecked() && QFileInfo::exists(ToQt(reader_.Config().URLSearch()))) {
-            reader_.ShowResults(std::nullopt);
+        // Before the first search there is no results page: the book stays on screen. Anything but a file in the
+        // page's place (a named pipe would hang the view) is told; the next search replaces it.
+        const std::string page = reader_.Config().URLSearch();
+        if (!chkPastResults_->isChecked() || !QFileInfo::exists(ToQt(page))) {
+            return;
         }
+        if (const std::string refusal = RegularFileRefusal(page); !refusal.empty()) {
+            reader_.TellNotice("The last results cannot be shown: " + refusal);
+            return;
+        }
+        reader_.ShowResults(std::nullopt);
     });
 }
 
@@ -115,10 +123,20 @@ void frmSearch::cmdSearch_Click()
         txtSearch_->setEnabled(!cmdSearch_->isEnabled());
         setCursor(Qt::WaitCursor);
         const SearchFiles files = SearchFilesOf(reader_.Config());
-        if (!ScanAndWrite(keyword, files)) {
+        const std::optional<ResultsPageOutcome> outcome = ScanAndWrite(keyword, files);
+        if (!outcome) {
             return; // stopped: this window is closing or gone
         }
+        if (!outcome->written) {
+            // Told already; the earlier page is still on disk, but it is not this keyword's: stay for another try.
+            txtSearch_->setEnabled(true);
+            unsetCursor();
+            return;
+        }
         reader_.ShowResults(keyword);
+        if (!outcome->notice.empty()) {
+            reader_.TellNotice(outcome->notice);
+        }
         close();
         return;
     } catch (const std::exception& caught) {
@@ -139,14 +157,14 @@ void frmSearch::cmdSearch_Click()
 // Scans the book for the keyword and writes the results page. The scan lets events run, and one of them may
 // close this window or even destroy it with the reader window: so the scan works on copies, and nothing of
 // the window is touched once it is gone.
-bool frmSearch::ScanAndWrite(const std::string& typedKeyword, const SearchFiles& files)
+std::optional<ResultsPageOutcome> frmSearch::ScanAndWrite(const std::string& typedKeyword, const SearchFiles& files)
 {
     const QPointer<frmSearch> alive(this);
     BeginScan();
     ScanControl control;
     control.stop = stop_.get_token();
     ScanState state;
-    bool completed = false;
+    std::optional<ResultsPageOutcome> completed;
     try {
         completed = ScanAndWriteResults(state, MakeSearchKeyword(typedKeyword), files, control);
     } catch (...) {
@@ -156,7 +174,7 @@ bool frmSearch::ScanAndWrite(const std::string& typedKeyword, const SearchFiles&
         throw;
     }
     if (!alive) {
-        return false;
+        return std::nullopt;
     }
     EndScan();
     return completed;

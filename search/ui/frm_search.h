@@ -7,6 +7,7 @@
 #include "core/reader_link.h"
 #include "core/ui/owned_dialog.h"
 #include "search/book_scan.h"
+#include "search/results_page.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -39,7 +40,7 @@ protected:
 private:
     void Form_Load();
     void createControls();
-    bool ScanAndWrite(const std::string& typedKeyword, const SearchFiles& files);
+    std::optional<ResultsPageOutcome> ScanAndWrite(const std::string& typedKeyword, const SearchFiles& files);
     void BeginScan();
     void EndScan();
 

@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The program's command line, run as a user runs it: without a display, so that --help and --version answer
@@ -25,6 +26,16 @@ private Q_SLOTS:
                                    << QString();
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--no-sandbox"), QStringLiteral("--bogus")} << 2
                                         << QString() << QStringLiteral("VivodeReader: Unknown option 'bogus'.");
+        // A debugging port would hand the user's files to every local user: refused wherever it stands.
+        QTest::newRow("debugging port") << QStringList{QStringLiteral("--remote-debugging-port=9222")} << 2 << QString()
+                                        << QStringLiteral("VivodeReader: Unknown option 'remote-debugging-port'.");
+        QTest::newRow("debugging port with one dash")
+            << QStringList{QStringLiteral("-remote-debugging-port=9222")} << 2 << QString()
+            << QStringLiteral("VivodeReader: Unknown option 'remote-debugging-port'.");
+        QTest::newRow("debugging port after --webEngineArgs")
+            << QStringList{QStringLiteral("--webEngineArgs"), QStringLiteral("--disable-gpu"),
+                           QStringLiteral("--remote-debugging-pipe")}
+            << 2 << QString() << QStringLiteral("VivodeReader: Unknown option 'remote-debugging-pipe'.");
         QTest::newRow("a file") << QStringList{QStringLiteral("book.htm")} << 2 << QString()
                                 << QStringLiteral("VivodeReader: Unexpected argument 'book.htm'.");
     }
@@ -57,6 +68,32 @@ private Q_SLOTS:
             QCOMPARE(lines.value(1), QStringLiteral("Usage: VivodeReader [options]"));
         }
     }
+
+    // A display that is not there: one clear line and exit code 1, not Qt's abort.
+    void noDisplayIsOneLine()
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":1987"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("HOME"), home_.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.path());
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VIVODE_PROGRAM), QStringList());
+        QVERIFY(program.waitForFinished(30000));
+        const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QStringList lines = stdErr.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.constFirst().startsWith(QStringLiteral("no display: ")), qPrintable(stdErr));
+        QVERIFY2(lines.constFirst().contains(QStringLiteral(":1987")), qPrintable(stdErr));
+    }
+
+private:
+    QTemporaryDir home_;
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,7 +9,10 @@
 #include <QTest>
 #include <QWidget>
 #include <csignal>
+#include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include "tests/support/fake_platform.h"
 
@@ -69,6 +73,59 @@ bool IsAbove(const QString& upper, const QString& lower)
     const QList<int> lowerAt = StackPositions(lower);
     return upperAt.size() == 1 && lowerAt.size() == 1 && upperAt.front() < lowerAt.front();
 }
+
+// Another user's process that answers "shown" on each local socket path given, as a copy of ours would:
+// started as root, it binds as the user nobody. Stopped with the object.
+class ForeignAnswerer {
+public:
+    explicit ForeignAnswerer(const QStringList& paths)
+    {
+        static const char* const script = R"(
+import os, socket, sys, threading
+os.setgid(65534)
+os.setuid(65534)
+def serve(path):
+    server = socket.socket(socket.AF_UNIX)
+    server.bind(path)
+    server.listen(5)
+    return server
+servers = [serve(path) for path in sys.argv[1:]]
+print("ready", flush=True)
+def answer(server):
+    while True:
+        peer, _ = server.accept()
+        peer.recv(100)
+        peer.sendall(b"shown\n")
+        peer.close()
+for server in servers[1:]:
+    threading.Thread(target=answer, args=(server,), daemon=True).start()
+answer(servers[0])
+)";
+        process_.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), QString::fromUtf8(script)} + paths);
+    }
+    ~ForeignAnswerer()
+    {
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+    ForeignAnswerer(const ForeignAnswerer&) = delete;
+    ForeignAnswerer& operator=(const ForeignAnswerer&) = delete;
+
+    bool ready() { return process_.waitForReadyRead(10000) && process_.readAllStandardOutput().startsWith("ready"); }
+
+private:
+    QProcess process_;
+};
+
+// The one-copy socket's name for a data folder, as the program makes it.
+QString SocketName(const QString& dataFolder)
+{
+    const QByteArray key = (QString::number(::getuid()) + QLatin1Char('\n') + dataFolder).toUtf8();
+    return QStringLiteral("VivodeReader-") +
+           QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
+}
+
+constexpr uid_t kNobody = 65534;
 
 } // namespace
 
@@ -228,6 +285,71 @@ private Q_SLOTS:
         QCOMPARE(b.state(), QProcess::Running);
         Stop(b);
         Stop(a);
+    }
+
+    // Another user of the machine takes the socket's place first: their answers are not believed, and the
+    // program starts as the only copy, even when it cannot write its lock file (a folder stands in its place).
+    void anotherUsersSocketIsNotBelieved_data()
+    {
+        QTest::addColumn<QString>("plant");
+        QTest::newRow("their folder in the temporary folder, answering") << QStringLiteral("folder");
+        QTest::newRow("their process answering on a socket file of ours") << QStringLiteral("peer");
+        QTest::newRow("their plain file at the socket's path") << QStringLiteral("file");
+    }
+
+    void anotherUsersSocketIsNotBelieved()
+    {
+        QFETCH(QString, plant);
+        QTemporaryDir dir;
+        const QString program = MakeInstall(dir);
+        QVERIFY(!program.isEmpty());
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("data/VivodeReader.lock")));
+        const QString name = SocketName(QFileInfo(dir.filePath(QStringLiteral("data"))).canonicalFilePath());
+        const QString temp = dir.filePath(QStringLiteral("tmp"));
+        const QString run = dir.filePath(QStringLiteral("run"));
+        const QString open = dir.filePath(QStringLiteral("open"));
+        for (const QString& folder : {temp, run, open}) {
+            QVERIFY(QDir().mkpath(folder));
+        }
+        QVERIFY(::chmod(QFile::encodeName(run).constData(), 0700) == 0);
+        QVERIFY(::chmod(QFile::encodeName(open).constData(), 0777) == 0);
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        std::optional<ForeignAnswerer> answerer;
+        if (plant == QStringLiteral("folder")) {
+            // Their folder where ours would be made, and a socket where an older program put its own.
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            const QString theirs = temp + QStringLiteral("/VivodeReader-") + QString::number(::getuid());
+            QVERIFY(QDir().mkpath(theirs));
+            QVERIFY(::chown(QFile::encodeName(theirs).constData(), kNobody, kNobody) == 0);
+            QVERIFY(::chmod(QFile::encodeName(theirs).constData(), 0777) == 0);
+            QVERIFY(::chmod(QFile::encodeName(temp).constData(), 01777) == 0);
+            answerer.emplace(QStringList{theirs + QLatin1Char('/') + name, temp + QLatin1Char('/') + name});
+            QVERIFY(answerer->ready());
+        } else if (plant == QStringLiteral("peer")) {
+            // Bound where they may write, then moved into our folder and made ours: only the peer tells.
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+            answerer.emplace(QStringList{open + QLatin1Char('/') + name});
+            QVERIFY(answerer->ready());
+            const QByteArray socket = QFile::encodeName(run + QLatin1Char('/') + name);
+            QVERIFY(::rename(QFile::encodeName(open + QLatin1Char('/') + name).constData(), socket.constData()) == 0);
+            QVERIFY(::lchown(socket.constData(), ::getuid(), ::getgid()) == 0);
+        } else {
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+            const QString file = run + QLatin1Char('/') + name;
+            WriteBytes(file.toStdString(), "not a socket");
+            QVERIFY(::chown(QFile::encodeName(file).constData(), kNobody, kNobody) == 0);
+        }
+
+        QProcess started;
+        started.setProcessEnvironment(environment);
+        Start(started, program);
+        QTRY_COMPARE_WITH_TIMEOUT(StackPositions(kReaderTitle).size(), 1, 60000);
+        QCOMPARE(started.state(), QProcess::Running);
+        // No box claiming another copy (boxes carry the application's title alone).
+        QCOMPARE(StackPositions(QStringLiteral("The Vivode Raruvazudu")).size(), 0);
+        Stop(started);
     }
 };
 

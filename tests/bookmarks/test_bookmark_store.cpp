@@ -3,7 +3,11 @@
 #include <QTest>
 #include <map>
 
+#include <sys/stat.h>
+
+#include "core/configuration.h"
 #include "core/failure.h"
+#include "core/writable_folder.h"
 #include "tests/bookmarks/bookmark_lists.h"
 #include "tests/bookmarks/file_size_limit.h"
 #include "tests/support/fake_platform.h"
@@ -229,6 +233,37 @@ private Q_SLOTS:
     }
 
     // A save that cannot finish leaves every file as it was, and says why.
+
+    // Bookmarks and comments are the user's own: a new data folder (and the folders made above it) is 0700, a
+    // new store and its passages 0600. A store replaced keeps its mode, and a folder that exists keeps its.
+    void newFolderAndStoreAreTheUsersAlone()
+    {
+        FakePlatform platform;
+        platform.UseUserDataFolder();
+        const Configuration config;
+        const auto modeOf = [](const std::string& path) {
+            struct stat info {};
+            return ::lstat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+        };
+        const std::string folder = platform.userFolder();
+        QCOMPARE(PrepareWritableFolder(config), std::string());
+        QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(modeOf(folder + ".."), 0700); // "Vivode", made with it
+        BookmarkList bookmarks =
+            ListOf({Bookmark{"6/12/2026 8:5", "Some title", "my note", "7;1250", Passage{"c7p9", 20}}});
+        SaveBookmarks(bookmarks, config.Bookmarks());
+        QCOMPARE(modeOf(config.Bookmarks()), 0600);
+        QCOMPARE(modeOf(folder + "bookmarks.passages"), 0600);
+
+        QVERIFY(::chmod(config.Bookmarks().c_str(), 0640) == 0);
+        QVERIFY(::chmod(folder.c_str(), 0750) == 0);
+        bookmarks = ListOf({});
+        SaveBookmarks(bookmarks, config.Bookmarks());
+        QCOMPARE(modeOf(config.Bookmarks()), 0640);
+        QCOMPARE(PrepareWritableFolder(config), std::string());
+        QCOMPARE(modeOf(folder), 0750);
+    }
+
     void failedSaveLeavesTheOldStoreWhole_data()
     {
         QTest::addColumn<QString>("setting");

@@ -1,9 +1,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/command_line.h"
 #include "core/configuration.h"
+#include "core/leftover_saves.h"
 #include "core/version_text.h"
 #include "core/writable_folder.h"
 #include "tests/support/fake_platform.h"
@@ -172,6 +175,62 @@ private Q_SLOTS:
         QVERIFY(!PrepareWritableFolder(config).empty());
     }
 
+    // Saves that a killed copy left halfway are removed at start: only ours (the stores' names, a process id) and
+    // only those whose process no longer runs.
+    void leftOverSavesOfEndedProcessesAreRemoved()
+    {
+        FakePlatform platform;
+        const Configuration config;
+        const pid_t ended = ::fork();
+        if (ended == 0) {
+            ::_exit(0);
+        }
+        QVERIFY(ended > 0);
+        QCOMPARE(::waitpid(ended, nullptr, 0), ended);
+        const std::string dead = std::to_string(ended);
+        const std::string running = std::to_string(::getpid());
+        const std::string folder = platform.dataFolder();
+        const std::vector<std::string> names = {"bookmarks.grd.saving-" + dead,
+                                                "bookmarks.passages.saving-" + dead,
+                                                "Search.htm.saving-" + dead,
+                                                "bookmarks.grd.saving-" + running,
+                                                "notes.txt.saving-" + dead,
+                                                "bookmarks.grd.saving-" + dead + "x",
+                                                "bookmarks.grd.saving-1" + dead + "9999999999"};
+        for (const std::string& name : names) {
+            WriteBytes(folder + name, "part of a save");
+        }
+        QCOMPARE(RemoveLeftOverSaves(config),
+                 std::vector<std::string>({"Search.htm.saving-" + dead, "bookmarks.grd.saving-" + dead,
+                                           "bookmarks.passages.saving-" + dead}));
+        for (std::size_t i = 3; i < names.size(); ++i) {
+            QVERIFY2(std::filesystem::exists(folder + names[i]), names[i].c_str());
+        }
+        QVERIFY(std::filesystem::exists(folder + "VivodeRaruvazudu.htm"));
+    }
+
+    void savingProcessOfName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("processId"); // 0: not a save of ours
+        QTest::newRow("the store's") << QStringLiteral("bookmarks.grd.saving-1234") << 1234;
+        QTest::newRow("the results page's") << QStringLiteral("Search.htm.saving-7") << 7;
+        QTest::newRow("another file's") << QStringLiteral("Search.tpl.saving-7") << 0;
+        QTest::newRow("no number") << QStringLiteral("bookmarks.grd.saving-") << 0;
+        QTest::newRow("a sign") << QStringLiteral("bookmarks.grd.saving--5") << 0;
+        QTest::newRow("zero") << QStringLiteral("bookmarks.grd.saving-0") << 0;
+        QTest::newRow("more after the number") << QStringLiteral("bookmarks.grd.saving-12.bak") << 0;
+        QTest::newRow("the store itself") << QStringLiteral("bookmarks.grd") << 0;
+    }
+
+    void savingProcessOfName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, processId);
+        const std::optional<int> found = SavingProcessOf(name.toStdString(), {"bookmarks.grd", "Search.htm"});
+        QCOMPARE(found.value_or(0), processId);
+    }
+
     // The program's own arguments are what is left after Qt's options and the web engine's switches.
     void ownArguments_data()
     {
@@ -187,9 +246,18 @@ private Q_SLOTS:
                  QStringLiteral("x")}
             << L{QStringLiteral("x")};
         QTest::newRow("engine switches") << L{QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                                              QStringLiteral("--single-process"),
-                                              QStringLiteral("--remote-debugging-port=9222"), QStringLiteral("--bogus")}
+                                              QStringLiteral("--single-process"), QStringLiteral("--bogus")}
                                          << L{QStringLiteral("--bogus")};
+        // A debugging port is never passed on: it stays among the program's own, to be refused.
+        QTest::newRow("debugging switches, anywhere")
+            << L{QStringLiteral("--no-sandbox"),
+                 QStringLiteral("--remote-debugging-port=9222"),
+                 QStringLiteral("-remote-debugging-address=0.0.0.0"),
+                 QStringLiteral("--webEngineArgs"),
+                 QStringLiteral("--remote-debugging-pipe"),
+                 QStringLiteral("--disable-gpu")}
+            << L{QStringLiteral("--remote-debugging-port=9222"), QStringLiteral("--remote-debugging-address=0.0.0.0"),
+                 QStringLiteral("--remote-debugging-pipe")};
         QTest::newRow("after --webEngineArgs") << L{QStringLiteral("--version"), QStringLiteral("--webEngineArgs"),
                                                     QStringLiteral("--anything"), QStringLiteral("file")}
                                                << L{QStringLiteral("--version")};

@@ -3,7 +3,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
+#include <csignal>
 
 #include "reader/navigation_policy.h"
 #include "reader/ui/web_document_view.h"
@@ -115,6 +117,77 @@ private Q_SLOTS:
         QCOMPARE(browser.opened.size(), 1);
 
         QCOMPARE(connections, 0);
+    }
+
+    // A link that asks for a new window: to the web it goes to the browser and the page shown stays as it was
+    // (not blank, its history whole); a local one opens in the view.
+    void newWindowLinkLeavesThePageShown()
+    {
+        FakePlatform platform;
+        BrowserStandIn browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        const auto unsetHandler = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+        const std::string first = platform.dataFolder() + "first.htm";
+        const std::string page = platform.dataFolder() + "links.htm";
+        WriteBytes(first, "<!DOCTYPE html><html><body><p>first page</p></body></html>");
+        WriteBytes(page, "<!DOCTYPE html><html><body><p id=text>the page shown</p>"
+                         "<p><a id=web target=_blank href='https://www.example.org/x'>web</a></p>"
+                         "<p><a id=local target=_blank href='first.htm'>local</a></p></body></html>");
+        WebDocumentView view;
+        view.resize(800, 600);
+        view.show();
+        QVERIFY(load(view, first));
+        QVERIFY(load(view, page));
+        const QUrl shown = view.engine()->url();
+        const auto clickOn = [&](const char* id) {
+            const QVariantList box =
+                EvaluateInPage(view.engine(), QStringLiteral("(function(){var r=document.getElementById('%1')"
+                                                             ".getBoundingClientRect();return [r.left + r.width / 2,"
+                                                             " r.top + r.height / 2];})()")
+                                                  .arg(QString::fromLatin1(id)))
+                    .toList();
+            QCOMPARE(box.size(), 2);
+            QTest::mouseClick(view.engine()->focusProxy(), Qt::LeftButton, {}, QPoint(box[0].toInt(), box[1].toInt()));
+        };
+
+        clickOn("web");
+        QTRY_COMPARE(browser.opened.size(), 1);
+        QCOMPARE(browser.opened.front().toString(), QStringLiteral("https://www.example.org/x"));
+        QTest::qWait(500);
+        QCOMPARE(view.engine()->url(), shown);
+        QCOMPARE(
+            EvaluateInPage(view.engine(), QStringLiteral("document.getElementById('text').textContent")).toString(),
+            QStringLiteral("the page shown"));
+        QVERIFY(!view.AtFirstEntry()); // Back still leads to the first page
+
+        clickOn("local");
+        QTRY_COMPARE(view.engine()->url().fileName(), QStringLiteral("first.htm"));
+        QCOMPARE(browser.opened.size(), 1);
+    }
+
+    // A render process that dies (a page too large for the engine, or killed) is told, and the page comes back.
+    void renderProcessThatDiesIsTold()
+    {
+        FakePlatform platform;
+        const std::string page = platform.dataFolder() + "page.htm";
+        WriteBytes(page, "<!DOCTYPE html><html><body><p id=text>the page</p></body></html>");
+        WebDocumentView view;
+        view.resize(800, 600);
+        view.show();
+        QVERIFY(load(view, page));
+        QSignalSpy ended(&view, &DocumentViewHost::pageProcessEnded);
+        const qint64 pid = view.engine()->page()->renderProcessPid();
+        QVERIFY(pid > 0);
+        QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+        QVERIFY(ended.wait(15000));
+        QVERIFY2(ended.front().front().toString().contains(QStringLiteral("killed")),
+                 qPrintable(ended.front().front().toString()));
+        QSignalSpy loaded(view.engine(), &QWebEngineView::loadFinished);
+        view.Reload();
+        QVERIFY(loaded.wait(15000));
+        QCOMPARE(
+            EvaluateInPage(view.engine(), QStringLiteral("document.getElementById('text').textContent")).toString(),
+            QStringLiteral("the page"));
     }
 };
 

@@ -24,7 +24,7 @@ private:
         Outcome outcome;
         ScanState state;
         try {
-            outcome.completed = ScanAndWriteResults(state, MakeSearchKeyword(keyword), files);
+            outcome.completed = ScanAndWriteResults(state, MakeSearchKeyword(keyword), files).has_value();
             outcome.hits = state.HitCount;
         } catch (const Failure& failure) {
             outcome.failure = failure.what();
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(QString::fromStdString(files.URLSearchTemplate))); // a folder cannot be read as text
         const Outcome outcome = Search(files, "river");
         QVERIFY(!outcome.completed);
-        QCOMPARE(outcome.failure, "Is a directory: " + files.URLSearchTemplate);
+        QCOMPARE(outcome.failure, "Not a regular file (a folder): " + files.URLSearchTemplate);
         QCOMPARE(ReadBytes(files.URLSearch), std::string("the previous results\r\n"));
         QVERIFY(platform.messages.shown.empty());
     }

@@ -11,9 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "bookmarks/store_file.h"
 #include "core/common_routines.h"
 #include "core/failure.h"
+#include "core/store_file.h"
 #include "tests/faults/store_lists.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "bookmarks/bookmark_store.h"
 #include "bookmarks/ui/frm_book_marks.h"
 #include "core/ui/reader_settings.h"
+#include "reader/navigation_policy.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
 #include "reader/ui/reader_status_bar.h"
@@ -19,6 +20,32 @@
 class TestFrmMain : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The page's render process ended: the view is blank. The user is told, in a box and the message panel, and
+    // may open the page again.
+    void pageProcessEndIsToldAndOffersReopening_data()
+    {
+        QTest::addColumn<bool>("reopen");
+        QTest::newRow("opened again") << true;
+        QTest::newRow("left") << false;
+    }
+
+    void pageProcessEndIsToldAndOffersReopening()
+    {
+        QFETCH(bool, reopen);
+        FakePlatform platform;
+        platform.messages.answers.push_back(reopen ? MessageAnswer::Yes : MessageAnswer::No);
+        Reader reader;
+        const std::string notice = PageStoppedNotice(2, 11);
+        QCOMPARE(notice, std::string("The page stopped: its render process crashed (signal or exit code 11)."));
+        Q_EMIT reader.view->pageProcessEnded(QString::fromStdString(notice));
+        QTRY_COMPARE(platform.messages.shown.size(), std::size_t{1});
+        const ShownMessage& told = platform.messages.shown.front();
+        QVERIFY(told.text.starts_with(notice + "\r\nOpen it again?"));
+        QCOMPARE(told.buttons, MessageButtons::YesNo);
+        QCOMPARE(reader.view->reloads, reopen ? 1 : 0);
+        QCOMPARE(reader.window->StatusBar1()->MessageText().isEmpty(), reopen);
+    }
+
     void loadBuildsTreeAfterFirstNavigation()
     {
         FakePlatform platform;

@@ -105,7 +105,7 @@ private Q_SLOTS:
         {
             Reader reader;
             reader.window->show();
-            reader.window->resize(900, 640);
+            reader.window->resize(700, 500); // within the offscreen screen (800x600), frame and all
             reader.view->FollowLink(book + "3");
             reader.view->FollowLink(book + "7#c7p3");
             reader.view->ScrollTo(200, Passage{"c7p5", 0});
@@ -127,7 +127,7 @@ private Q_SLOTS:
             ShowActive(restarted);
             QCOMPARE(restarted.view->navigations, std::vector<std::string>({book + "0"}));
             if (closed) {
-                QCOMPARE(restarted.window->size(), QSize(900, 640));
+                QCOMPARE(restarted.window->size(), QSize(700, 500));
             }
             QTest::keyClick(restarted.window.get(), Qt::Key_R, Qt::ControlModifier);
             QCOMPARE(restarted.view->navigations.back(), book + "7&bookmark=345");

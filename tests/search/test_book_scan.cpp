@@ -247,7 +247,7 @@ private Q_SLOTS:
             QFAIL("a search without its template must fail");
         } catch (const Failure& failure) {
             const std::string expected =
-                (folderInItsPlace ? "Is a directory: " : "File not found: ") + files.URLSearchTemplate;
+                (folderInItsPlace ? "Not a regular file (a folder): " : "File not found: ") + files.URLSearchTemplate;
             QCOMPARE(Bytes(failure.what()), Bytes(expected));
         }
         QCOMPARE(Bytes(ReadBytes(files.URLSearch)), QByteArray("earlier results"));

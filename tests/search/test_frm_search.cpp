@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -8,10 +10,12 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "core/ui/qt_text.h"
 #include "search/search_keyword.h"
 #include "search/ui/frm_search.h"
+#include "tests/bookmarks/file_size_limit.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fake_reader_link.h"
 #include "tests/support/window_checks.h"
@@ -221,6 +225,83 @@ private Q_SLOTS:
         if (!page.isEmpty()) {
             QCOMPARE(QByteArray::fromStdString(written), page);
         }
+    }
+
+    // The results page replaces the earlier one whole, never writes through a link in its place, and keeps the
+    // earlier page when the new one cannot be written or made.
+    void resultsPageIsReplacedSafely_data()
+    {
+        QTest::addColumn<QString>("hazard");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("told"); // the start of the box's text, or of the reader's notice when written
+        QTest::newRow("a link to a file of the user's") << QStringLiteral("link") << true << QString();
+        QTest::newRow("a full disk") << QStringLiteral("full") << false
+                                     << QStringLiteral("There was an error during this Search operation.\r\n"
+                                                       "File too large: ");
+        QTest::newRow("an empty template")
+            << QStringLiteral("empty") << false
+            << QStringLiteral("There was an error during this Search operation.\r\nThe results template is empty: ");
+        QTest::newRow("a template without <result/>")
+            << QStringLiteral("no place") << true
+            << QStringLiteral("The results template has no place for the hits (no <result/> in it): ");
+    }
+
+    void resultsPageIsReplacedSafely()
+    {
+        QFETCH(QString, hazard);
+        QFETCH(bool, written);
+        QFETCH(QString, told);
+        Searching s;
+        const std::string templatePath = s.platform.dataFolder() + "Search.tpl";
+        const std::string usersFile = s.platform.applicationPath() + "/private.txt";
+        if (hazard == QStringLiteral("link")) {
+            WriteBytes(usersFile, "the user's own text");
+            QVERIFY(QFile::remove(QString::fromStdString(s.urlSearch)));
+            QVERIFY(QFile::link(QString::fromStdString(usersFile), QString::fromStdString(s.urlSearch)));
+        } else if (hazard == QStringLiteral("empty")) {
+            WriteBytes(templatePath, "");
+        } else if (hazard == QStringLiteral("no place")) {
+            WriteBytes(templatePath, "<p><count/> for <keyword/></p>");
+        }
+        // A disk that takes no more than 200 bytes of any file (the earlier page is 26 bytes, the new one more).
+        std::optional<FileSizeLimit> fullDisk;
+        if (hazard == QStringLiteral("full")) {
+            fullDisk.emplace(200);
+            QVERIFY(fullDisk->active());
+        }
+        s.search->txtSearch()->setText(QStringLiteral("river"));
+        s.search->cmdSearch()->click();
+        fullDisk.reset();
+        if (written) {
+            QTRY_VERIFY(s.search.isNull());
+            QVERIFY(s.platform.messages.shown.empty());
+            QVERIFY(!QFileInfo(QString::fromStdString(s.urlSearch)).isSymLink());
+            QVERIFY(ReadBytes(s.urlSearch) != s.earlierPage);
+            if (told.isEmpty()) {
+                QVERIFY(s.reader.view->notices.empty());
+            } else {
+                QCOMPARE(s.reader.view->notices.size(), std::size_t{1});
+                QVERIFY(ToQt(s.reader.view->notices.front()).startsWith(told));
+                // Written as designed: the template's text, with the count and the keyword, and no hits.
+                const std::string page = ReadBytes(s.urlSearch);
+                QVERIFY2(page.starts_with("<p>") && page.ends_with(" for river</p>\r\n"), page.c_str());
+            }
+        } else {
+            QCOMPARE(s.platform.messages.shown.size(), std::size_t{1});
+            QVERIFY2(ToQt(s.platform.messages.shown.front().text).startsWith(told),
+                     s.platform.messages.shown.front().text.c_str());
+            QVERIFY(s.search->isVisible());
+            QVERIFY(s.search->txtSearch()->isEnabled());
+            QCOMPARE(s.navigations(), std::size_t{1}); // only the earlier page, shown when the window opened
+            QVERIFY(ReadBytes(s.urlSearch) == s.earlierPage);
+        }
+        if (hazard == QStringLiteral("link")) {
+            QCOMPARE(ReadBytes(usersFile), std::string("the user's own text"));
+        }
+        // Nothing of the attempt is left beside the page.
+        const QStringList left = QDir(QString::fromStdString(s.platform.dataFolder()))
+                                     .entryList({QStringLiteral("*.saving-*")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
     }
 
     void failureKeepsTheWindowOpen_data()

@@ -35,21 +35,25 @@ private Q_SLOTS:
         QTest::addColumn<std::string>("keyword"); // as typed, UTF-8
         QTest::addColumn<int>("hits");
         QTest::addColumn<std::string>("page"); // without the final CR LF
+        // Whether the template has no place for the hits: the page is written all the same, with a notice.
+        QTest::addColumn<bool>("noPlaceForHits");
 
         QTest::newRow("placeholders in order, nothing inserted is searched again")
             << std::string("<count/>|<keyword/>|<result/>|<count/>|<result/>")
             << std::string("<p>book <count/> <keyword/> <result/></p><a>Go \xBB\xBB</a>") << std::string("<result/>")
             << 2
             << std::string("2|&lt;result/&gt;|<p>book <count/> <keyword/> <result/></p><a>Go \xBB\xBB</a>|2|"
-                           "<p>book <count/> <keyword/> <result/></p><a>Go \xBB\xBB</a>");
+                           "<p>book <count/> <keyword/> <result/></p><a>Go \xBB\xBB</a>")
+            << false;
         QTest::newRow("no placeholders, and none in other case")
             << std::string("<html>\r\n\xBB <Count/> <KEYWORD/> <result />\r\n</html>\r\n") << std::string("x")
-            << std::string("river") << 1 << std::string("<html>\r\n\xBB <Count/> <KEYWORD/> <result />\r\n</html>\r\n");
+            << std::string("river") << 1 << std::string("<html>\r\n\xBB <Count/> <KEYWORD/> <result />\r\n</html>\r\n")
+            << true;
         QTest::newRow("no hits") << std::string("<count/> for <keyword/>: [<result/>]") << std::string()
-                                 << std::string("river") << 0 << std::string("0 for river: []");
+                                 << std::string("river") << 0 << std::string("0 for river: []") << false;
         QTest::newRow("keyword escaped, characters outside the code page as references")
             << std::string("<h1><keyword/></h1>") << std::string() << std::string("R&D \"x\" <b>\xC3\xA9 \xD9\x85") << 0
-            << std::string("<h1>R&amp;D &quot;x&quot; &lt;b&gt;\xE9 &#1605;</h1>");
+            << std::string("<h1>R&amp;D &quot;x&quot; &lt;b&gt;\xE9 &#1605;</h1>") << true;
     }
 
     void page()
@@ -59,12 +63,16 @@ private Q_SLOTS:
         QFETCH(std::string, keyword);
         QFETCH(int, hits);
         QFETCH(std::string, page);
+        QFETCH(bool, noPlaceForHits);
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
         WriteBytes(files.URLSearchTemplate, templateText);
-        WriteResultsPage(FragmentOf(fragment), MakeSearchKeyword(keyword), static_cast<std::int16_t>(hits), files);
+        const ResultsPageOutcome outcome =
+            WriteResultsPage(FragmentOf(fragment), MakeSearchKeyword(keyword), static_cast<std::int16_t>(hits), files);
         QCOMPARE(Bytes(ReadBytes(files.URLSearch)), Bytes(page + "\r\n"));
         QVERIFY(platform.messages.shown.empty());
+        QVERIFY(outcome.written);
+        QCOMPARE(Bytes(outcome.notice), Bytes(noPlaceForHits ? NoPlaceForHitsNotice(files.URLSearchTemplate) : ""));
     }
 
     // A fragment of many pieces reaches every "<result/>" whole and in order.
@@ -101,13 +109,22 @@ private Q_SLOTS:
         QVERIFY(platform.messages.shown.empty());
     }
 
-    void emptyTemplateGivesPageOfLineBreak()
+    // An empty template would give a blank page in place of the earlier one: it is a failure, and the earlier
+    // page stays.
+    void emptyTemplateFailsAndKeepsEarlierPage()
     {
         FakePlatform platform(FakePlatform::Data::Empty);
         const SearchFiles files = SearchFilesIn(platform.dataFolder());
         WriteBytes(files.URLSearchTemplate, "");
-        WriteResultsPage(FragmentOf("<p>hit</p>"), MakeSearchKeyword("hit"), 1, files);
-        QCOMPARE(Bytes(ReadBytes(files.URLSearch)), QByteArray("\r\n"));
+        WriteBytes(files.URLSearch, "earlier");
+        try {
+            WriteResultsPage(FragmentOf("<p>hit</p>"), MakeSearchKeyword("hit"), 1, files);
+            QFAIL("an empty template must fail");
+        } catch (const Failure& failure) {
+            QVERIFY(
+                std::string(failure.what()).starts_with("The results template is empty: " + files.URLSearchTemplate));
+        }
+        QCOMPARE(Bytes(ReadBytes(files.URLSearch)), QByteArray("earlier"));
     }
 
     // Tests run as root, where permissions stop no write: a folder where the page should be does.
@@ -119,8 +136,9 @@ private Q_SLOTS:
         WriteResultsPage(FragmentOf("<p>hit</p>"), MakeSearchKeyword("hit"), 1, files);
         QCOMPARE(platform.messages.shown.size(), std::size_t{1});
         const ShownMessage& shown = platform.messages.shown.front();
-        QCOMPARE(Bytes(shown.text),
-                 Bytes("There was an error during this Search operation.\r\nIs a directory: " + files.URLSearch));
+        QVERIFY(shown.text.starts_with("There was an error during this Search operation.\r\n"
+                                       "Not a regular file (a folder): " +
+                                       files.URLSearch + "\r\n"));
         QCOMPARE(shown.icon, MessageIcon::Critical);
         QCOMPARE(shown.buttons, MessageButtons::OK);
         QCOMPARE(Bytes(shown.title), QByteArray("The Vivode Raruvazudu"));

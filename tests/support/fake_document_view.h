@@ -30,6 +30,7 @@ public:
     void OpenFindBar() override { ++findBarOpened; }
     void GoBack() override;
     void GoForward() override;
+    void Reload() override { ++reloads; }
 
     // The page itself goes to the address, as a link in it does: nothing is recorded as asked.
     void FollowLink(const std::string& address);
@@ -47,6 +48,7 @@ public:
     bool browserOpens = true;
     double zoom = 1.0;
     int findBarOpened = 0;
+    int reloads = 0;
     std::vector<std::string> history;                   // the addresses shown, in order
     int current = -1;                                   // the entry shown
     std::function<void(const std::string&)> onNavigate; // lets a test look at the windows at that moment

@@ -24,6 +24,7 @@ public:
         results.push_back(keyword);
     }
     PageShown Shown() const override { return shown; }
+    void TellNotice(const std::string& text) override { notices.push_back(text); }
     std::optional<ViewTop> TopOfView() override
     {
         if (duringScrollTop) {
@@ -53,6 +54,7 @@ public:
 
     std::vector<BookPlace> places;
     std::vector<std::optional<std::string>> results;
+    std::vector<std::string> notices;
     PageShown shown;
     std::optional<int> scrollTop = 0;
     std::optional<Passage> passageAtTop;
