@@ -1,6 +1,7 @@
 #include "reader/ui/page_scheme.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QTimer>
 #include <QWebEngineProfile>
@@ -8,11 +9,12 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <algorithm>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/book_place.h"
+#include "core/failure.h"
+#include "core/regular_file.h"
 #include "core/ui/qt_text.h"
 
 namespace {
@@ -137,20 +139,21 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
-    // Opened without blocking and looked at before anything is read: a FIFO or a device in the file's place is
-    // refused at once, where reading it could hang the page.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        job->fail(errno == ENOENT ? QWebEngineUrlRequestJob::UrlNotFound : QWebEngineUrlRequestJob::RequestDenied);
+    // A named pipe or a device in the file's place is refused at once, where reading it could hang the page.
+    int descriptor = -1;
+    try {
+        descriptor = OpenRegularFileToRead(FromQt(path));
+    } catch (const Failure&) {
+        job->fail(QFileInfo::exists(path) ? QWebEngineUrlRequestJob::RequestDenied
+                                          : QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
     struct stat facts {};
-    if (::fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+    if (::fstat(descriptor, &facts) != 0) {
         ::close(descriptor);
-        job->fail(QWebEngineUrlRequestJob::RequestDenied);
+        job->fail(QWebEngineUrlRequestJob::RequestFailed);
         return;
     }
-    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     // The device belongs to the job: it goes when the engine is done with the request.
     auto* file = new PacedFile(descriptor, facts.st_size, job);
     job->reply(QByteArrayLiteral("text/html"), file);

@@ -164,8 +164,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, userFolder);
         QFETCH(QString, path);
-        const Configuration config = userFolder ? Configuration("/opt/vivode", "/home/u/v/", 1, 0)
-                                                : Configuration("/opt/vivode", 1, 0);
+        const Configuration config =
+            userFolder ? Configuration("/opt/vivode", "/home/u/v/", 1, 0) : Configuration("/opt/vivode", 1, 0);
         QTEST(IsServedPage(config, path.toStdString()), "served");
     }
 
