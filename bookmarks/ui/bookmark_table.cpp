@@ -50,6 +50,17 @@ int BookmarkTable::SelectionEnd() const
     return current.isValid() ? current.row() : -1;
 }
 
+void BookmarkTable::SelectRow(int row)
+{
+    const int rows = model()->rowCount();
+    if (rows == 0) {
+        return;
+    }
+    const QModelIndex index = model()->index(std::clamp(row, 0, rows - 1), 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
 int BookmarkTable::SelectionStart() const
 {
     const int end = SelectionEnd();

@@ -14,8 +14,9 @@ OwnedDialog::OwnedDialog(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner,
 
 void OwnedDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        close();
         return;
     }
     QDialog::keyPressEvent(event);

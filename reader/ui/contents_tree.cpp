@@ -64,6 +64,12 @@ void ContentsTree::FollowNode(QTreeWidgetItem* node)
 
 void ContentsTree::keyPressEvent(QKeyEvent* event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && currentItem() != nullptr) {
+        event->accept();
+        Q_EMIT nodeEntered(currentItem());
+        return;
+    }
     QTreeWidgetItem* before = currentItem();
     QTreeWidget::keyPressEvent(event);
     QTreeWidgetItem* after = currentItem();

@@ -80,6 +80,7 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
     setTabOrder(StatusBar1_, Toolbar1_);
 
     connect(tvContents_, &ContentsTree::nodeClicked, this, &frmMain::tvContents_NodeClick);
+    connect(tvContents_, &ContentsTree::nodeEntered, this, &frmMain::tvContents_NodeEnter);
     connect(ie_, &DocumentViewHost::shownUrlChanged, this, &frmMain::NoteShownUrl);
     // The page tells no scrolling of its own (the engine's scroll signal stays silent here): the place at the
     // top is read twice a second and written only when it changed.
@@ -131,6 +132,15 @@ void frmMain::tvContents_NodeClick(QTreeWidgetItem* node)
     SkipOnFailure([&] { section = SectionOfNode(ContentsTree::Index(node)); });
     SkipOnFailure([&] { ShowPlace(BookPlace{section, std::nullopt, std::nullopt}); });
     SkipOnFailure([&] { StatusBar1_->SetTitle(node->text(0)); });
+}
+
+void frmMain::tvContents_NodeEnter(QTreeWidgetItem* node)
+{
+    const PageShown shown = Shown();
+    if (shown.kind != PageShown::Kind::Book || shown.section != SectionOfNode(ContentsTree::Index(node))) {
+        tvContents_NodeClick(node);
+    }
+    ie_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::ShowPlace(const BookPlace& place)

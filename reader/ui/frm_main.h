@@ -43,6 +43,7 @@ public:
     QWidget* SearchWindow() const { return search_; }
     QWidget* BookmarkWindow() const { return bookmarks_; }
     QWidget* AboutWindow() const { return about_; }
+    QWidget* ShortcutsWindow() const { return shortcuts_; }
 
     // Handlers, public so that tests drive them as the platform would.
     void Form_Resize();
@@ -65,15 +66,22 @@ private:
     void Form_Load();
     void createControls(const DocumentViewFactory& makeView);
     void createMenus();
-    QMenu* createMenu(const MenuEntry& entry);
+    QMenu* createMenu(const MenuEntry& entry, QMenu* parentMenu = nullptr);
     QAction* createAction(const MenuItem& item);
     void createToolBar();
     void dockBars();
     void placeOnScreen();
 
     void PrintCurrentPage(bool preview);
+    void ShowNeighbourSection(int step);
+    // Return on a contents node: the node's section shows (unless it is shown already) and the page takes the
+    // focus, ready for reading by keyboard.
+    void tvContents_NodeEnter(QTreeWidgetItem* node);
     void Feedback();
     void Zoom(int percent);
+    // The theme chosen: kept, applied to the windows and the view, and checked in View > Theme.
+    void ChooseTheme(Theme chosen);
+    void showTheme(Theme chosen);
     void ContinueReading();
     // Keeps the place read and the window's size and position for the next start.
     void RememberReading();
@@ -100,6 +108,7 @@ private:
     QPointer<QWidget> search_;
     QPointer<QWidget> bookmarks_;
     QPointer<QWidget> about_;
+    QPointer<QWidget> shortcuts_;
     ReaderSettings settings_;
     int zoomPercent_ = 100;
     std::optional<BookPlace> lastRead_; // the book's section shown last, kept when a results page follows

@@ -1,5 +1,6 @@
 // The reader window's menus, toolbar and commands.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -18,6 +19,7 @@
 #include "core/ui/qt_text.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/frm_shortcuts.h"
 #include "resources/resource_names.h"
 #include "screens/frm_about.h"
 #include "search/ui/frm_search.h"
@@ -39,12 +41,22 @@ void frmMain::createMenus()
     }
 }
 
-QMenu* frmMain::createMenu(const MenuEntry& entry)
+QMenu* frmMain::createMenu(const MenuEntry& entry, QMenu* parentMenu)
 {
-    QMenu* menu = menuBar()->addMenu(ToQt(entry.caption));
+    QMenu* menu =
+        parentMenu != nullptr ? parentMenu->addMenu(ToQt(entry.caption)) : menuBar()->addMenu(ToQt(entry.caption));
     for (const MenuItem& item : entry.items) {
         if (item.caption.empty()) {
             menu->addSeparator()->setObjectName(ToQt(item.name));
+        } else if (item.command == Command::ThemeMenu) {
+            QMenu* themes = createMenu(ThemeMenu(), menu);
+            themes->setObjectName(ToQt(item.name));
+            themes->menuAction()->setObjectName(ToQt(item.name));
+            auto* group = new QActionGroup(themes);
+            for (QAction* action : themes->actions()) {
+                action->setCheckable(true);
+                group->addAction(action);
+            }
         } else {
             menu->addAction(createAction(item));
         }
@@ -126,6 +138,12 @@ void frmMain::RunCommand(Command command)
     case Command::Forward:
         ie_->GoForward();
         break;
+    case Command::NextSection:
+        SkipOnFailure([&] { ShowNeighbourSection(+1); });
+        break;
+    case Command::PreviousSection:
+        SkipOnFailure([&] { ShowNeighbourSection(-1); });
+        break;
     case Command::ContinueReading:
         SkipOnFailure([&] { ContinueReading(); });
         break;
@@ -138,12 +156,22 @@ void frmMain::RunCommand(Command command)
     case Command::Bookmark:
         showOwnedWindow(bookmarks_, [this] { return new frmBookMarks(*this, this); });
         break;
+    case Command::KeyboardShortcuts:
+        showOwnedWindow(shortcuts_, [this] { return new frmShortcuts(this); });
+        break;
     case Command::About:
         showOwnedWindow(about_, [this] { return new frmAbout(this); });
         break;
     case Command::Feedback:
         Feedback();
         break;
+    case Command::ThemeBook:
+    case Command::ThemeSepia:
+    case Command::ThemeDark:
+    case Command::ThemeSystem:
+        SkipOnFailure([&] { ChooseTheme(*ThemeOfCommand(command)); });
+        break;
+    case Command::ThemeMenu:
     case Command::None:
         break;
     }
@@ -160,6 +188,18 @@ void frmMain::showOwnedWindow(QPointer<QWidget>& window, const std::function<QWi
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void frmMain::ShowNeighbourSection(int step)
+{
+    // From the section shown; with the results page shown, from the section read before it.
+    std::optional<int> section = Shown().section;
+    if (!section && lastRead_) {
+        section = lastRead_->section;
+    }
+    if (const std::optional<int> next = NeighbourSection(section, step, static_cast<int>(contents_.size()))) {
+        ShowPlace(BookPlace{*next, std::nullopt, std::nullopt});
+    }
 }
 
 void frmMain::PrintCurrentPage(bool preview)

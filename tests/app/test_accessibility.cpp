@@ -81,9 +81,11 @@ private Q_SLOTS:
             commands,
             QStringList({QStringLiteral("mPrint"), QStringLiteral("mPrintPreview"), QStringLiteral("mExit"),
                          QStringLiteral("mZoomIn"), QStringLiteral("mZoomOut"), QStringLiteral("mZoomReset"),
-                         QStringLiteral("mFind"), QStringLiteral("mBack"), QStringLiteral("mForward"),
+                         QStringLiteral("mFind"), QStringLiteral("mTheme"), QStringLiteral("mBack"),
+                         QStringLiteral("mForward"), QStringLiteral("mNextSection"), QStringLiteral("mPreviousSection"),
                          QStringLiteral("mContinueReading"), QStringLiteral("mReadAloud"), QStringLiteral("mSearch"),
-                         QStringLiteral("mBookmark"), QStringLiteral("mAbout"), QStringLiteral("mFeedback")}));
+                         QStringLiteral("mBookmark"), QStringLiteral("mKeyboardShortcuts"), QStringLiteral("mAbout"),
+                         QStringLiteral("mFeedback")}));
     }
 };
 

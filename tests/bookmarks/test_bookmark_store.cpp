@@ -162,7 +162,11 @@ private Q_SLOTS:
         const StoreLoadReport report = LoadBookmarks(grid, Path());
         QCOMPARE(BookmarkRows(grid), rows);
         QCOMPARE(report.damaged, setAside);
-        QCOMPARE(report.bookmarksRead, int(rows.size()));
+        // A row without a location is shown but opens nothing: it is unreadable, not read.
+        const auto withoutPlace =
+            std::count_if(rows.begin(), rows.end(), [](const std::string& row) { return row.ends_with('|'); });
+        QCOMPARE(report.bookmarksRead, int(rows.size() - withoutPlace));
+        QCOMPARE(report.unreadable, int(withoutPlace));
         QCOMPARE(report.beyondLimit, 0);
         if (setAside) {
             // Kept now, as the window does when it tells; the save below keeps no second copy.

@@ -66,10 +66,14 @@ private Q_SLOTS:
                                      "mExit=E&xit="),
                       QStringLiteral("&View:mZoomIn=Zoom &In=Ctrl++,mZoomOut=Zoom &Out=Ctrl+-,"
                                      "mZoomReset=&Actual Size=Ctrl+0,mViewSep1=-=,mFind=&Find in Page...=Ctrl+F,"
-                                     "mViewSep2=-=,mBack=&Back=Alt+Left,mForward=For&ward=Alt+Right,mViewSep3=-=,"
+                                     "mViewSep2=-=,mTheme=T&heme=,mViewSep5=-=,mBack=&Back=Alt+Left,mForward=For&ward="
+                                     "Alt+Right,mViewSep3=-=,"
+                                     "mNextSection=&Next Section=Ctrl+PgDown,"
+                                     "mPreviousSection=&Previous Section=Ctrl+PgUp,mViewSep4=-=,"
                                      "mContinueReading=&Continue Reading=Ctrl+R,mReadAloud=&Read Aloud=Ctrl+Shift+U"),
                       QStringLiteral("&Tools:mSearch=&Search=F3,mSep=-=,mBookmark=&Bookmark=Ctrl+B"),
-                      QStringLiteral("&Help:mAbout=&About Vivode Raruvazudu=Ctrl+Q,mFeedback=&Feedback=")}));
+                      QStringLiteral("&Help:mKeyboardShortcuts=&Keyboard Shortcuts=,mHelpSep=-=,mAbout=&About Vivode "
+                                     "Raruvazudu=Ctrl+Q,mFeedback=&Feedback=")}));
         QStringList buttons;
         for (QAction* button : reader.window->Toolbar1()->actions()) {
             buttons << Toolbar1Key(reader, button) + QLatin1Char('|') + button->iconText() + QLatin1Char('|') +
