@@ -19,6 +19,7 @@
 #include "reader/contents_table.h"
 #include "reader/layout.h"
 #include "reader/shown_page.h"
+#include "reader/ui/contents_splitter.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/read_aloud_hookup.h" // read aloud
 #include "reader/ui/reader_status_bar.h"
@@ -63,6 +64,7 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
     Toolbar1_->setFloatable(false);
 
     tvContents_ = new ContentsTree(client_);
+    splContents_ = new ContentsSplitter(client_);
     ie_ = makeView ? makeView(client_) : new WebDocumentView(client_);
     ie_->setParent(client_);
     ie_->setObjectName(QStringLiteral("ie"));
@@ -81,6 +83,10 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
 
     connect(tvContents_, &ContentsTree::nodeClicked, this, &frmMain::tvContents_NodeClick);
     connect(tvContents_, &ContentsTree::nodeEntered, this, &frmMain::tvContents_NodeEnter);
+    connect(splContents_, &ContentsSplitter::dragged, this,
+            [this](int left) { SetContentsWidth(left - tvContents_->x()); });
+    connect(splContents_, &ContentsSplitter::released, this,
+            [this] { SkipOnFailure([&] { settings_.SetContentsWidth(tvContents_->width()); }); });
     connect(ie_, &DocumentViewHost::shownUrlChanged, this, &frmMain::NoteShownUrl);
     // The page tells no scrolling of its own (the engine's scroll signal stays silent here): the place at the
     // top is read twice a second and written only when it changed.
@@ -253,6 +259,10 @@ void frmMain::Form_Resize()
             tvContents_->resize(tvContents_->width(), ie_->height());
         });
     }
+    resizedForFrame_ = outer;
+    if (splContents_ != nullptr) {
+        placeSplitter();
+    }
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -268,6 +278,18 @@ void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
+        Form_Resize();
+    } else if (event->type() == QEvent::ActivationChange && frameGeometry().size() != resizedForFrame_) {
+        Form_Resize(); // the frame is known once the window manager has shown and activated the window
+    }
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The window manager frames the window after it is shown, and the rule works from the outer size: the
+    // layout made before the frame was known is made again (else a band lies between page and status bar).
+    if (frameGeometry().size() != resizedForFrame_) {
         Form_Resize();
     }
 }

@@ -10,6 +10,7 @@
 #include "reader/commands.h"
 #include "reader/contents_table.h"
 
+class ContentsSplitter;
 class ContentsTree;
 class DocumentViewHost;
 class QAction;
@@ -34,6 +35,7 @@ public:
     explicit frmMain(QWidget* parent = nullptr, const DocumentViewFactory& makeView = {});
 
     ContentsTree* tvContents() const { return tvContents_; }
+    ContentsSplitter* splContents() const { return splContents_; }
     DocumentViewHost* ie() const { return ie_; }
     ReaderStatusBar* StatusBar1() const { return StatusBar1_; }
     QToolBar* Toolbar1() const { return Toolbar1_; }
@@ -47,6 +49,8 @@ public:
 
     // Handlers, public so that tests drive them as the platform would.
     void Form_Resize();
+    // The contents pane's width, as the splitter sets it: the view moves beside it and the resize rule runs.
+    void SetContentsWidth(int width);
     void tvContents_NodeClick(QTreeWidgetItem* node);
     void RunCommand(Command command);
 
@@ -61,6 +65,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void Form_Load();
@@ -70,6 +75,7 @@ private:
     QAction* createAction(const MenuItem& item);
     void createToolBar();
     void dockBars();
+    void placeSplitter();
     void placeOnScreen();
 
     void PrintCurrentPage(bool preview);
@@ -99,6 +105,8 @@ private:
     QWidget* client_ = nullptr;
     QToolBar* Toolbar1_ = nullptr;
     ContentsTree* tvContents_ = nullptr;
+    ContentsSplitter* splContents_ = nullptr;
+    QSize resizedForFrame_; // the outer size the resize rule last ran for
     DocumentViewHost* ie_ = nullptr;
     ReaderStatusBar* StatusBar1_ = nullptr;
     const Configuration config_;         // from the program's facts when the window is made

@@ -17,6 +17,7 @@
 #include "core/twips.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
+#include "reader/ui/contents_splitter.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
 #include "reader/ui/frm_shortcuts.h"
@@ -106,6 +107,31 @@ void frmMain::createToolBar()
     const int top = std::max(TwipsToPixels(kTreeTop), Toolbar1_->height() + kGapBelowToolbar);
     tvContents_->setGeometry(TwipsToPixels(kTreeLeft), top, TwipsToPixels(kTreeWidth), TwipsToPixels(kTreeHeight));
     ie_->setGeometry(TwipsToPixels(kViewLeft), top, TwipsToPixels(kViewWidth), TwipsToPixels(kTreeHeight));
+    placeSplitter();
+    // The width the user gave the contents last time; the designed one at the first start.
+    if (const std::optional<int> kept = settings_.ContentsWidth()) {
+        SetContentsWidth(*kept);
+    }
+}
+
+void frmMain::placeSplitter()
+{
+    const int left = tvContents_->geometry().right() + 1;
+    splContents_->setGeometry(left, tvContents_->y(), std::max(1, ie_->x() - left), tvContents_->height());
+}
+
+void frmMain::SetContentsWidth(int width)
+{
+    // The page keeps at least a third of the window, and the tree never narrows past its minimum.
+    const int gap = TwipsToPixels(kViewLeft - kTreeLeft - kTreeWidth);
+    const int widest = std::max(kMinContentsWidth, client_->width() * 2 / 3 - tvContents_->x());
+    const int wanted = std::clamp(width, kMinContentsWidth, std::min(widest, kMaxContentsWidth));
+    const int viewRight = ie_->geometry().right();
+    tvContents_->resize(wanted, tvContents_->height());
+    ie_->move(tvContents_->x() + wanted + gap, ie_->y());
+    ie_->resize(std::max(1, viewRight + 1 - ie_->x()), ie_->height());
+    Form_Resize();
+    placeSplitter();
 }
 
 void frmMain::RunCommand(Command command)
