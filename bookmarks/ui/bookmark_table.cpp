@@ -14,6 +14,8 @@ BookmarkTable::BookmarkTable(BookmarkTableModel* model, QWidget* parent) : QTabl
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control (rows are chosen with the arrow keys): it is no trap.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
