@@ -2,15 +2,36 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSortFilterProxyModel>
 #include <algorithm>
 #include <set>
 
 #include "bookmarks/ui/bookmark_table_model.h"
 #include "core/twips.h"
 
+namespace {
+
+// The list's columns that show: the hidden location column stays in the list's model but never reaches the
+// view, where assistive tools would still read its blank header.
+class ShownColumns final : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsColumn(int column, const QModelIndex&) const override
+    {
+        return column >= 0 && static_cast<std::size_t>(column) < kBookmarkListColumns.size() &&
+               kBookmarkListColumns[static_cast<std::size_t>(column)].widthTwips > 0;
+    }
+};
+
+} // namespace
+
 BookmarkTable::BookmarkTable(BookmarkTableModel* model, QWidget* parent) : QTableView(parent)
 {
-    setModel(model);
+    auto* shown = new ShownColumns(this);
+    shown->setSourceModel(model);
+    setModel(shown);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -22,15 +43,14 @@ BookmarkTable::BookmarkTable(BookmarkTableModel* model, QWidget* parent) : QTabl
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);
+    // The shown columns come first in the list's order (only the last, the location, is hidden).
     for (std::size_t col = 0; col < kBookmarkListColumns.size(); ++col) {
-        const int twips = kBookmarkListColumns[col].widthTwips;
-        setColumnHidden(static_cast<int>(col), twips == 0);
-        if (twips > 0) {
+        if (const int twips = kBookmarkListColumns[col].widthTwips; twips > 0) {
             setColumnWidth(static_cast<int>(col), TwipsToPixels(twips));
         }
     }
-    connect(model, &QAbstractItemModel::modelReset, this, [this, model] { setCurrentIndex(model->index(0, 0)); });
-    setCurrentIndex(model->index(0, 0));
+    connect(shown, &QAbstractItemModel::modelReset, this, [this, shown] { setCurrentIndex(shown->index(0, 0)); });
+    setCurrentIndex(shown->index(0, 0));
 }
 
 void BookmarkTable::resizeEvent(QResizeEvent* event)

@@ -13,6 +13,8 @@ ContentsTree::ContentsTree(QWidget* parent) : QTreeWidget(parent)
     setObjectName(QStringLiteral("tvContents"));
     setHeaderHidden(true);
     setColumnCount(1);
+    // Assistive tools still see the hidden header: it speaks the tree's name, not the default "1".
+    setHeaderLabel(QStringLiteral("Contents"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(15, 18));
     setRootIsDecorated(true);

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
+#include "bookmarks/ui/bookmark_table.h"
 #include "bookmarks/ui/frm_book_marks.h"
 #include "core/ui/document_view_host.h"
 #include "reader/ui/contents_tree.h"
@@ -60,6 +62,39 @@ private Q_SLOTS:
         }
         QVERIFY(!reader.tvContents()->accessibleDescription().isEmpty());
         QVERIFY(!reader.ie()->accessibleDescription().isEmpty());
+    }
+
+    // Names as a screen reader speaks them: without the captions' decoration, and no header a user cannot see
+    // (the tree's hidden one, the bookmark list's hidden location column).
+    void namesWithoutDecorationAndNoHiddenHeaders()
+    {
+        FakePlatform platform;
+        frmMain reader(nullptr, [](QWidget* parent) { return new FakeDocumentView(parent); });
+        reader.show();
+        auto* bookmarks = new frmBookMarks(reader, &reader);
+        bookmarks->show();
+        QCOMPARE(AccessibleName(bookmarks->cmdBookmarkAdd()), QStringLiteral("Add Bookmark"));
+        QCOMPARE(AccessibleName(bookmarks->cmdDelBookmark()), QStringLiteral("Delete Bookmark"));
+        QCOMPARE(AccessibleName(bookmarks->cmdGo2Bookmark()), QStringLiteral("Go to Bookmark"));
+        QCOMPARE(bookmarks->cmdGo2Bookmark()->text(), QStringLiteral("&Go to Bookmark\u00BB\u00BB")); // as designed
+
+        QStringList treeNames;
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(reader.tvContents());
+        for (int k = 0; k < tree->childCount(); ++k) {
+            treeNames << tree->child(k)->text(QAccessible::Name);
+        }
+        QVERIFY2(!treeNames.contains(QStringLiteral("1")), qPrintable(treeNames.join(QLatin1Char('|'))));
+        QVERIFY(treeNames.contains(QStringLiteral("The Vivode Raruvazudu")));
+
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(bookmarks->GridBookmarks());
+        QStringList headers;
+        for (int k = 0; k < grid->childCount(); ++k) {
+            if (grid->child(k)->role() == QAccessible::ColumnHeader) {
+                headers << grid->child(k)->text(QAccessible::Name).trimmed();
+            }
+        }
+        QCOMPARE(headers, QStringList({QStringLiteral("#"), QStringLiteral("Dated [dd/mm/yy]"), QStringLiteral("Title"),
+                                       QStringLiteral("Comments")}));
     }
 
     // Every command has a menu item with an access key, so the keyboard reaches all of them.

@@ -162,17 +162,17 @@ private Q_SLOTS:
                                               QStringLiteral("GridBookmarks"), QStringLiteral("cmdDelBookmark"),
                                               QStringLiteral("cmdGo2Bookmark")}));
 
-        // The grid: the header row as the header, widths from twips, the location column hidden.
+        // The grid: the header row as the header, widths from twips, the location column hidden (not in the
+        // view at all, so that no blank header reaches assistive tools).
         BookmarkTable* grid = window->GridBookmarks();
         const QStringList headers = {QStringLiteral(" # "), QStringLiteral(" Dated [dd/mm/yy] "),
-                                     QStringLiteral(" Title "), QStringLiteral(" Comments "), QStringLiteral("  ")};
+                                     QStringLiteral(" Title "), QStringLiteral(" Comments ")};
         const int widths[] = {26, 93, 173, 292};
-        for (int col = 0; col < 5; ++col) {
+        QCOMPARE(grid->model()->columnCount(), 4);
+        for (int col = 0; col < 4; ++col) {
             QCOMPARE(grid->model()->headerData(col, Qt::Horizontal).toString(), headers[col]);
-            QCOMPARE(grid->isColumnHidden(col), col == 4);
-            if (col < 4) {
-                QCOMPARE(grid->columnWidth(col), widths[col]);
-            }
+            QVERIFY(!grid->isColumnHidden(col));
+            QCOMPARE(grid->columnWidth(col), widths[col]);
         }
         QVERIFY(grid->verticalHeader()->isHidden());
         QCOMPARE(grid->model()->rowCount(), 2);
