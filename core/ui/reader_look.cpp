@@ -27,6 +27,11 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Text boxes: Fusion's own sign is a faint tint of the frame.
+        if (element == PE_PanelLineEdit && option->state.testFlag(State_HasFocus) &&
+            !option->state.testFlag(State_ReadOnly)) {
+            drawFocusFrame(option->rect, option->palette, painter);
+        }
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

@@ -165,6 +165,8 @@ void frmMain::ShowResults(const std::optional<std::string>& keyword)
     startPage_ = false;
     ie_->Navigate(Config().URLSearch());
     followShownPage();
+    // Ready for the keyboard: Tab reaches the result links, the arrows scroll.
+    ie_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::markHitsOf(const std::optional<std::string>& keyword)
@@ -192,6 +194,10 @@ void frmMain::NoteShownUrl(const QUrl& url)
     // The view's report of a place the reader asked for carries less than the place (its passage): what the
     // reader asked stays.
     if (!askedByReader) {
+        // A result link followed: the section it opens is read in the page, so the page keeps the keyboard.
+        if (shown_.kind == AddressedPage::Kind::Results && page.kind == AddressedPage::Kind::Book) {
+            ie_->setFocus(Qt::OtherFocusReason);
+        }
         shown_ = page;
     }
     startPage_ = ie_->AtFirstEntry();

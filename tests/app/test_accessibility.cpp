@@ -2,6 +2,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -40,6 +43,20 @@ QStringList Unnamed(QWidget* window)
         }
     }
     return unnamed;
+}
+
+// How many pixels of the image have the colour.
+int PixelsOf(const QImage& image, const QColor& colour)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            count += (row[x] & 0xffffff) == (colour.rgb() & 0xffffff) ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -95,6 +112,42 @@ private Q_SLOTS:
         }
         QCOMPARE(headers, QStringList({QStringLiteral("#"), QStringLiteral("Dated [dd/mm/yy]"), QStringLiteral("Title"),
                                        QStringLiteral("Comments")}));
+    }
+
+    // Every window shows where the focus is: a control drawn with the focus has a frame of the highlight
+    // colour that it lacks without it (the bookmark window's buttons and list above all).
+    void focusIsSeenInEveryWindow()
+    {
+        FakePlatform platform;
+        frmMain reader(nullptr, [](QWidget* parent) { return new FakeDocumentView(parent); });
+        reader.show();
+        auto* search = new frmSearch(reader, &reader);
+        auto* bookmarks = new frmBookMarks(reader, &reader);
+        const QList<QPair<QWidget*, QList<QWidget*>>> windows = {
+            {&reader, {reader.tvContents()}},
+            {search, {search->txtSearch(), search->cmdSearch(), search->chkPastResults()}},
+            {bookmarks,
+             {bookmarks->txtComment(), bookmarks->cmdBookmarkAdd(), bookmarks->GridBookmarks(),
+              bookmarks->cmdDelBookmark(), bookmarks->cmdGo2Bookmark()}},
+        };
+        for (const auto& [window, controls] : windows) {
+            window->show();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            for (QWidget* control : controls) {
+                const QColor highlight = control->palette().color(QPalette::Active, QPalette::Highlight);
+                control->setFocus(Qt::TabFocusReason);
+                QTRY_VERIFY(control->hasFocus());
+                const int focused = PixelsOf(control->grab().toImage(), highlight);
+                control->clearFocus();
+                QTRY_VERIFY(!control->hasFocus());
+                const int unfocused = PixelsOf(control->grab().toImage(), highlight);
+                // At least a two-pixel line along the control's two long sides.
+                QVERIFY2(
+                    focused - unfocused >= 2 * control->width(),
+                    qPrintable(control->objectName() + QStringLiteral(": %1 against %2").arg(focused).arg(unfocused)));
+            }
+        }
     }
 
     // Every command has a menu item with an access key, so the keyboard reaches all of them.

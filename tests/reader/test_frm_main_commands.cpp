@@ -296,8 +296,18 @@ private Q_SLOTS:
         QCOMPARE(reader.view->navigations.size(), before + 1);
         QCOMPARE(reader.view->navigations.back(), book + "2");
         QTRY_VERIFY(reader.view->hasFocus());
+        tree->setFocus();
         QTest::keyClick(tree, Qt::Key_Enter, Qt::KeypadModifier); // shown already: only the focus moves
         QCOMPARE(reader.view->navigations.size(), before + 1);
+        QTRY_VERIFY(reader.view->hasFocus());
+
+        // The results page, and a result link followed from it, keep the keyboard in the page.
+        tree->setFocus();
+        window->ShowResults(std::string("river"));
+        QTRY_VERIFY(reader.view->hasFocus());
+        tree->setFocus();
+        reader.view->FollowLink(platform.dataFolder() + "VivodeRaruvazudu.htm?section=2");
+        QTRY_VERIFY(reader.view->hasFocus());
 
         struct Step {
             Qt::Key key;
