@@ -122,9 +122,11 @@ void frmMain::placeSplitter()
 
 void frmMain::SetContentsWidth(int width)
 {
-    // The page keeps at least a third of the window, and the tree never narrows past its minimum.
+    // The page keeps at least a third of the window shown, and the tree never narrows past its minimum. Before
+    // the window shows, its size is not known yet: the kept width stands.
     const int gap = TwipsToPixels(kViewLeft - kTreeLeft - kTreeWidth);
-    const int widest = std::max(kMinContentsWidth, client_->width() * 2 / 3 - tvContents_->x());
+    const int widest =
+        isVisible() ? std::max(kMinContentsWidth, client_->width() * 2 / 3 - tvContents_->x()) : kMaxContentsWidth;
     const int wanted = std::clamp(width, kMinContentsWidth, std::min(widest, kMaxContentsWidth));
     const int viewRight = ie_->geometry().right();
     tvContents_->resize(wanted, tvContents_->height());
