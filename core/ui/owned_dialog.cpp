@@ -14,7 +14,7 @@ OwnedDialog::OwnedDialog(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner,
 
 void OwnedDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (event->matches(QKeySequence::Cancel)) { // the key QDialog would reject() on
         event->accept();
         close();
         return;
