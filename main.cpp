@@ -6,6 +6,7 @@
 #include "core/ui/display_guard.h"
 #include "core/ui/qt_command_line.h"
 #include "core/ui/qt_platform.h"
+#include "core/ui/reader_look.h"
 #include "core/ui/reader_settings.h"
 #include "core/ui/single_instance.h"
 #include "reader/ui/frm_main.h"
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
     ReaderSettings::GuardSettingsFile();
     InstallQtPlatform();
     QApplication::setWindowIcon(ApplicationIcon());
+    // Every window, the splash first, in the look the user chose.
+    ApplyTheme(ReaderSettings().Theme());
 
     // One copy per data folder: a second start brings the running copy's window to the front and ends.
     SingleInstance instance(Configuration().Bookmarks());

@@ -59,6 +59,13 @@ int AddBookmarkRow(BookmarkList& bookmarks, const Bookmark& bookmark)
     return static_cast<int>(bookmarks.size()) - 1;
 }
 
+int RestoreBookmarkRow(BookmarkList& bookmarks, int row, const Bookmark& bookmark)
+{
+    const int at = std::clamp(row, 0, static_cast<int>(bookmarks.size()));
+    bookmarks.insert(bookmarks.begin() + at, bookmark);
+    return at;
+}
+
 std::optional<BookPlace> BookmarkPlace(const Bookmark& bookmark)
 {
     std::optional<BookPlace> place = PlaceOfLocation(bookmark.location);
@@ -71,7 +78,7 @@ std::optional<BookPlace> BookmarkPlace(const Bookmark& bookmark)
 std::optional<std::string> DamagedStoreMessage(const StoreLoadReport& report, const std::string& storePath,
                                                const std::string& keptAs)
 {
-    if (!report.damaged && report.beyondLimit == 0) {
+    if (!report.damaged && report.beyondLimit == 0 && report.withoutLocation == 0) {
         return std::nullopt;
     }
     auto bookmarks = [](int count) { return std::to_string(count) + (count == 1 ? " bookmark" : " bookmarks"); };
@@ -83,6 +90,11 @@ std::optional<std::string> DamagedStoreMessage(const StoreLoadReport& report, co
         message += "\r\n" + std::to_string(report.beyondLimit) + " more " +
                    (report.beyondLimit == 1 ? "bookmark" : "bookmarks") +
                    " could not be shown: the list holds at most " + std::to_string(kMaxBookmarks) + ".";
+    }
+    if (report.withoutLocation > 0) {
+        message += "\r\n" + std::to_string(report.withoutLocation) + (report.withoutLocation == 1 ? " row" : " rows") +
+                   " could not be read: " + (report.withoutLocation == 1 ? "it names" : "they name") +
+                   " no place in the book.";
     }
     if (!keptAs.empty()) {
         message += "\r\nThe file as it was is kept as " + keptAs + ".";

@@ -34,6 +34,10 @@ bool BookmarkListFull(const BookmarkList& bookmarks);
 // title: the store cannot hold them.
 int AddBookmarkRow(BookmarkList& bookmarks, const Bookmark& bookmark);
 
+// A deleted bookmark put back at its row (the end of the list when the list has grown shorter since); returns
+// its row.
+int RestoreBookmarkRow(BookmarkList& bookmarks, int row, const Bookmark& bookmark);
+
 // The place a bookmark opens: its location read by PlaceOfLocation, at its passage when it has one. nullopt
 // when the location names no place ("Please choose a valid bookmark").
 //   {location "7;1250"} -> {7, 1250};  {location "7;", passage {"c7p3", 9}} -> {7, nullopt, {"c7p3", 9}}

@@ -97,6 +97,7 @@ bool IsNumberLine(std::string_view line)
 struct StoreRows {
     BookmarkList bookmarks; // at most kMaxBookmarks
     int beyondLimit = 0;    // readable bookmark rows after those
+    int unreadable = 0;     // rows with texts but without a location
 };
 
 // The bookmark rows of a store. The file's lines are read, not its counts: after the header line, every line
@@ -130,6 +131,9 @@ StoreRows ReadStoreRows(std::string_view bytes)
             continue;
         }
         if (static_cast<int>(read.bookmarks.size()) < kMaxBookmarks) {
+            if (bookmark.location.find_first_not_of(" \t") == std::string::npos) {
+                ++read.unreadable; // shown as it is, but it opens nothing
+            }
             read.bookmarks.push_back(std::move(bookmark));
         } else {
             ++read.beyondLimit;
@@ -234,8 +238,9 @@ StoreLoadReport LoadBookmarks(BookmarkList& bookmarks, const std::string& path)
     }
     StoreRows read = bytes ? ReadStoreRows(*bytes) : StoreRows{};
     bookmarks = std::move(read.bookmarks);
-    report.bookmarksRead = static_cast<int>(bookmarks.size());
+    report.bookmarksRead = static_cast<int>(bookmarks.size()) - read.unreadable;
     report.beyondLimit = read.beyondLimit;
+    report.withoutLocation = read.unreadable;
     report.damaged = bytes && !bytes->empty() && !WritesBackTheSame(*bytes);
     try {
         if (const std::optional<std::string> passages = ReadFileIfExists(PassagesPathOf(path))) {
@@ -254,6 +259,27 @@ std::string KeepDamagedStore(const std::string& path)
         throw Failure("The bookmark file is gone: " + path);
     }
     return SetAside(path, *bytes);
+}
+
+bool DamagedStoreKept(const std::string& path)
+{
+    try {
+        const std::optional<std::string> bytes = ReadFileIfExists(path);
+        if (!bytes) {
+            return false;
+        }
+        for (int attempt = 1;; ++attempt) {
+            const std::optional<std::string> kept = ReadFileIfExists(DamagedStoreName(path, attempt));
+            if (!kept) {
+                return false; // copies are kept under the first free name: none follows a gap
+            }
+            if (*kept == *bytes) {
+                return true;
+            }
+        }
+    } catch (const Failure&) {
+        return false;
+    }
 }
 
 std::string DamagedStoreName(const std::string& path, int attempt)

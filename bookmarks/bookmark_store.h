@@ -37,6 +37,7 @@ struct StoreLoadReport {
     int beyondLimit = 0;    // readable bookmarks after the 32,765 the list holds, not in the list
     bool damaged = false;   // a save would not give back the file's bytes: something in it was not understood
     std::string unreadable; // why the store could not be read (a folder or a named pipe in its place); empty: read
+    int withoutLocation = 0; // rows in the list with texts but no location: they open nothing
 };
 
 // Reads the store at path into the list, in place of what it held. A missing, empty or unreadable store gives no
@@ -48,6 +49,10 @@ StoreLoadReport LoadBookmarks(BookmarkList& bookmarks, const std::string& path);
 // Keeps a copy of the store at path beside it under the first free name from DamagedStoreName (or the name of
 // a copy kept before with the same bytes) and answers that name. Throws Failure when no copy could be made.
 std::string KeepDamagedStore(const std::string& path);
+
+// True when a copy of the store at path with its very bytes is kept already (KeepDamagedStore did so before):
+// the damage has been told once, and the store has not been saved since.
+bool DamagedStoreKept(const std::string& path);
 
 // Where a damaged store is kept: "<path>.damaged" on the first try, then "<path>.damaged-2", "-3", ...
 std::string DamagedStoreName(const std::string& path, int attempt);

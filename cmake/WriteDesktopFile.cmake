@@ -11,6 +11,6 @@ Exec=\"${prefix}/VivodeReader\"
 Icon=${prefix}/share/icons/hicolor/256x256/apps/vivode-reader.png
 Terminal=false
 Categories=Education;Literature;Viewer;
-StartupWMClass=VivodeReader
+StartupWMClass=The Vivode Raruvazudu
 ")
 message(STATUS "Menu entry: ${entry}")

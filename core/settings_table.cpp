@@ -34,6 +34,12 @@ std::string_view SettingKey(Setting setting)
         return "bookmarks/size";
     case Setting::LastSearch:
         return "search/last";
+    case Setting::Theme:
+        return "view/theme";
+    case Setting::ContentsWidth:
+        return "reader/contentsWidth";
+    case Setting::KeywordHistory:
+        return "search/keywords";
     }
     return "";
 }
@@ -97,4 +103,68 @@ std::optional<LastSearch> LastSearchOfText(std::string_view stored)
         return std::nullopt;
     }
     return LastSearch{std::string(stored.substr(second + 1)), *size, *time};
+}
+
+std::optional<int> ContentsWidthOfText(std::string_view stored)
+{
+    const std::optional<int> width = WholeNumber(stored);
+    if (!width || *width < kMinContentsWidth || *width > kMaxContentsWidth) {
+        return std::nullopt;
+    }
+    return width;
+}
+
+namespace {
+
+bool KeepableKeyword(std::string_view keyword);
+
+// A stored line read back: kept after those before it, with the same rules as a search.
+std::vector<std::string> WithKeywordAfter(std::vector<std::string> history, const std::string& keyword)
+{
+    if (KeepableKeyword(keyword) && std::find(history.begin(), history.end(), keyword) == history.end() &&
+        history.size() < kMaxKeywordHistory) {
+        history.push_back(keyword);
+    }
+    return history;
+}
+
+bool KeepableKeyword(std::string_view keyword)
+{
+    return keyword.find_first_not_of(" \t") != std::string_view::npos &&
+           keyword.find_first_of("\r\n") == std::string_view::npos;
+}
+
+} // namespace
+
+std::vector<std::string> KeywordHistoryOfText(std::string_view stored)
+{
+    std::vector<std::string> history;
+    while (!stored.empty()) {
+        const std::size_t end = std::min(stored.find('\n'), stored.size());
+        history = WithKeywordAfter(std::move(history), std::string(stored.substr(0, end)));
+        stored.remove_prefix(std::min(end + 1, stored.size()));
+    }
+    return history;
+}
+
+std::string KeywordHistoryText(const std::vector<std::string>& history)
+{
+    std::string text;
+    for (const std::string& keyword : history) {
+        text += (text.empty() ? "" : "\n") + keyword;
+    }
+    return text;
+}
+
+std::vector<std::string> WithKeyword(std::vector<std::string> history, const std::string& keyword)
+{
+    if (!KeepableKeyword(keyword)) {
+        return history;
+    }
+    std::erase(history, keyword);
+    history.insert(history.begin(), keyword);
+    if (history.size() > kMaxKeywordHistory) {
+        history.resize(kMaxKeywordHistory);
+    }
+    return history;
 }

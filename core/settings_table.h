@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/book_place.h"
 
@@ -16,6 +17,9 @@ enum class Setting {
     ReaderGeometry,     // the reader window's frame, as Qt saves it
     BookmarkWindowSize, // "640x300"
     LastSearch,         // the keyword of the results page on disk, with that page's size and time
+    Theme,              // the colours of the pages and windows: "book", "sepia", "dark" or "system"
+    ContentsWidth,      // the contents pane's width in pixels, as the user left it
+    KeywordHistory,     // the last keywords searched, the latest first
 };
 
 // The key in the settings file: Setting::Zoom -> "view/zoom".
@@ -55,3 +59,18 @@ struct LastSearch {
 //   {"river", 1234, 1700000000000} <-> "1234;1700000000000;river"
 std::string LastSearchText(const LastSearch& search);
 std::optional<LastSearch> LastSearchOfText(std::string_view stored);
+
+// The contents pane's width as stored, in pixels; nullopt (the designed width) for a damaged text or a width
+// outside kMinContentsWidth..kMaxContentsWidth.
+inline constexpr int kMinContentsWidth = 80;
+inline constexpr int kMaxContentsWidth = 4000;
+std::optional<int> ContentsWidthOfText(std::string_view stored);
+
+// The keywords searched, the latest first, at most kMaxKeywordHistory, each once. Stored one to a line.
+//   "river\nstone" <-> {"river", "stone"}
+inline constexpr std::size_t kMaxKeywordHistory = 10;
+std::vector<std::string> KeywordHistoryOfText(std::string_view stored);
+std::string KeywordHistoryText(const std::vector<std::string>& history);
+// The history after a search for keyword: it comes first, an earlier search for the very same text goes, and
+// the oldest falls off past kMaxKeywordHistory. A keyword of blanks only, or one holding a line end, is not kept.
+std::vector<std::string> WithKeyword(std::vector<std::string> history, const std::string& keyword);

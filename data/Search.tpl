@@ -102,6 +102,10 @@ p.footer {
   .results > * {
     content-visibility: visible;
   }
+  /* The links lead nowhere on paper. */
+  .results > .goLink {
+    display: none;
+  }
 }
 </style>
 <script>
@@ -109,8 +113,25 @@ p.footer {
   'use strict';
   var root = document.documentElement;
   root.classList.add('arriving');
+  // Each link is read out by the title of the hit it leads to: "Go to Prophet Zuvezo", not "Go".
+  function nameGoLinks() {
+    var title = '';
+    var entries = document.querySelectorAll('.results > *');
+    for (var k = 0; k < entries.length; k++) {
+      var entry = entries[k];
+      if (entry.classList.contains('Title') || entry.classList.contains('title')) {
+        title = entry.textContent.replace(/\s+/g, ' ').trim();
+      } else if (entry.classList.contains('goLink')) {
+        var link = entry.querySelector('a');
+        if (link && title) {
+          link.setAttribute('aria-label', 'Go to ' + title);
+        }
+      }
+    }
+  }
   document.addEventListener('DOMContentLoaded', function () {
     root.classList.remove('arriving');
+    nameGoLinks();
     // Laid out now, before the load event: what waits for it (printing, a search in the page) sees every hit.
     void document.body.offsetHeight;
   });

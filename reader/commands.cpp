@@ -23,9 +23,14 @@ const std::vector<MenuEntry>& ReaderMenus()
           {"mViewSep1", "", {}, Command::None, std::nullopt},
           {"mFind", "&Find in Page...", {"Ctrl+F"}, Command::Find, std::nullopt},
           {"mViewSep2", "", {}, Command::None, std::nullopt},
+          {"mTheme", "T&heme", {}, Command::ThemeMenu, std::nullopt},
+          {"mViewSep5", "", {}, Command::None, std::nullopt},
           {"mBack", "&Back", {"Alt+Left"}, Command::Back, std::nullopt},
           {"mForward", "For&ward", {"Alt+Right"}, Command::Forward, std::nullopt},
           {"mViewSep3", "", {}, Command::None, std::nullopt},
+          {"mNextSection", "&Next Section", {"Ctrl+PgDown"}, Command::NextSection, std::nullopt},
+          {"mPreviousSection", "&Previous Section", {"Ctrl+PgUp"}, Command::PreviousSection, std::nullopt},
+          {"mViewSep4", "", {}, Command::None, std::nullopt},
           {"mContinueReading", "&Continue Reading", {"Ctrl+R"}, Command::ContinueReading, std::nullopt},
           {"mReadAloud", "&Read Aloud", {"Ctrl+Shift+U"}, Command::ReadAloud, std::nullopt}}}, // read aloud
         {"&Tools",
@@ -37,7 +42,9 @@ const std::vector<MenuEntry>& ReaderMenus()
            Command::Bookmark,
            ToolbarButton{"Bookmark", "bookmark", "Bookmark", "", 3}}}},
         {"&Help",
-         {{"mAbout",
+         {{"mKeyboardShortcuts", "&Keyboard Shortcuts", {}, Command::KeyboardShortcuts, std::nullopt},
+          {"mHelpSep", "", {}, Command::None, std::nullopt},
+          {"mAbout",
            "&About Vivode Raruvazudu",
            {"Ctrl+Q"},
            Command::About,
@@ -51,6 +58,32 @@ const std::vector<MenuEntry>& ReaderMenus()
     return menus;
 }
 
+const MenuEntry& ThemeMenu()
+{
+    static const MenuEntry menu = {"T&heme",
+                                   {{"mThemeBook", "&Book", {}, Command::ThemeBook, std::nullopt},
+                                    {"mThemeSepia", "&Sepia", {}, Command::ThemeSepia, std::nullopt},
+                                    {"mThemeDark", "&Dark", {}, Command::ThemeDark, std::nullopt},
+                                    {"mThemeSystem", "Follow the S&ystem", {}, Command::ThemeSystem, std::nullopt}}};
+    return menu;
+}
+
+std::optional<Theme> ThemeOfCommand(Command command)
+{
+    switch (command) {
+    case Command::ThemeBook:
+        return Theme::Book;
+    case Command::ThemeSepia:
+        return Theme::Sepia;
+    case Command::ThemeDark:
+        return Theme::Dark;
+    case Command::ThemeSystem:
+        return Theme::System;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::vector<const MenuItem*> ToolbarItems()
 {
     std::vector<const MenuItem*> items;
@@ -62,6 +95,23 @@ std::vector<const MenuItem*> ToolbarItems()
         }
     }
     return items;
+}
+
+std::optional<int> NeighbourSection(std::optional<int> section, int step, int sectionCount)
+{
+    if (!section) {
+        return step > 0 && sectionCount > 1 ? std::optional<int>(1) : std::nullopt;
+    }
+    const int next = *section + step;
+    if (next < 0 || next >= sectionCount) {
+        return std::nullopt;
+    }
+    return next;
+}
+
+std::string ZoomNoticeText(int percent)
+{
+    return percent == 100 ? std::string() : "Zoom " + std::to_string(percent) + " %";
 }
 
 std::optional<PrintRequest> PrintChoice(const std::optional<std::string>& locationURL, std::optional<int> selectedIndex,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/book_place.h"
+#include "core/theme.h"
 
 // The reader window's commands: what the menus and the toolbar offer, and the print address.
 
@@ -18,10 +19,18 @@ enum class Command {
     Find,
     Back,
     Forward,
+    NextSection,
+    PreviousSection,
     ContinueReading,
     ReadAloud, // read aloud (speech/)
+    ThemeMenu, // the place of the Theme submenu (ThemeMenu())
+    ThemeBook,
+    ThemeSepia,
+    ThemeDark,
+    ThemeSystem,
     Search,
     Bookmark,
+    KeyboardShortcuts,
     About,
     Feedback
 };
@@ -51,6 +60,20 @@ struct MenuEntry {
 
 // The reader's commands: the one table its menus and toolbar are made from.
 const std::vector<MenuEntry>& ReaderMenus();
+
+// The section Next Section or Previous Section opens from the section shown (or read last), in the contents'
+// order, among sectionCount sections; nullopt at either end. With no section known, Next opens the first
+// chapter's neighbour of the opening (section 1) and Previous opens nothing.
+//   NeighbourSection(3, +1, 20) -> 4;  NeighbourSection(19, +1, 20) -> nullopt;  NeighbourSection(0, -1, 20) -> nullopt
+std::optional<int> NeighbourSection(std::optional<int> section, int step, int sectionCount);
+
+// The status bar's notice of the zoom: "Zoom 125 %" while the page is not at its actual size, "" at 100 %.
+std::string ZoomNoticeText(int percent);
+
+// View > Theme: one checked item, the theme chosen.
+const MenuEntry& ThemeMenu();
+// The theme a Theme item chooses; nullopt for any other command.
+std::optional<Theme> ThemeOfCommand(Command command);
 
 // The menu items that have a toolbar button, in the toolbar's order.
 std::vector<const MenuItem*> ToolbarItems();

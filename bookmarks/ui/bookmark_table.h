@@ -16,6 +16,8 @@ public:
     // 3. Go to opens the start, Delete removes the end. -1 while no row is current.
     int SelectionStart() const;
     int SelectionEnd() const;
+    // Makes the row current and selects it alone (the last row when there are fewer).
+    void SelectRow(int row);
 
 Q_SIGNALS:
     // A double-click anywhere in the table's area, on a row or not, once the table has taken its click.

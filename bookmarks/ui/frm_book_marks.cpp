@@ -83,6 +83,9 @@ void frmBookMarks::createControls()
     cmdBookmarkAdd_->setObjectName(QStringLiteral("cmdBookmarkAdd"));
     cmdBookmarkAdd_->setGeometry(TwipsRect(7320, 240, 1575, 375));
     cmdBookmarkAdd_->setDefault(true);
+    // Screen readers speak the names without the captions' decoration ("[+]", "»»").
+    cmdBookmarkAdd_->setAccessibleName(QStringLiteral("Add Bookmark"));
+    Frame1_->setAccessibleName(QStringLiteral("Add Bookmark"));
 
     Frame2_ = new QGroupBox(QStringLiteral("Your Bookmarks"), this);
     Frame2_->setObjectName(QStringLiteral("Frame2"));
@@ -100,10 +103,12 @@ void frmBookMarks::createControls()
     cmdGo2Bookmark_ = new QPushButton(QStringLiteral("&Go to Bookmark\u00BB\u00BB"), this);
     cmdGo2Bookmark_->setObjectName(QStringLiteral("cmdGo2Bookmark"));
     cmdGo2Bookmark_->setGeometry(TwipsRect(240, 1200, 1695, 375));
+    cmdGo2Bookmark_->setAccessibleName(QStringLiteral("Go to Bookmark"));
 
     cmdDelBookmark_ = new QPushButton(QStringLiteral("&Delete Bookmark [--]"), this);
     cmdDelBookmark_->setObjectName(QStringLiteral("cmdDelBookmark"));
     cmdDelBookmark_->setGeometry(TwipsRect(7320, 1200, 1695, 375));
+    cmdDelBookmark_->setAccessibleName(QStringLiteral("Delete Bookmark"));
 
     setTabOrder(txtComment_, cmdBookmarkAdd_);
     setTabOrder(cmdBookmarkAdd_, GridBookmarks_);
@@ -120,7 +125,11 @@ void frmBookMarks::createControls()
 void frmBookMarks::Form_Load()
 {
     const StoreLoadReport report = LoadBookmarks();
-    if (report.damaged || report.beyondLimit > 0 || !report.unreadable.empty()) {
+    // Told once per damaged file: the copy kept when it was told says so, until a save replaces the store.
+    bool told = false;
+    SkipOnFailure([&] { told = DamagedStoreKept(reader_.Config().Bookmarks()); });
+    // A store that cannot be read at all is told at every opening: nothing can be saved while it stays so.
+    if (!report.unreadable.empty() || ((report.damaged || report.beyondLimit > 0 || report.withoutLocation > 0) && !told)) {
         // Told once the window is active, so that the message stands above it and the focus comes back here.
         untold_ = report;
     }
@@ -260,9 +269,34 @@ void frmBookMarks::cmdDelBookmark_Click()
         return;
     }
     BookmarkList remaining = Bookmarks();
+    const Bookmark gone = remaining[static_cast<std::size_t>(row)];
     remaining.erase(remaining.begin() + row);
-    SaveBookmarks(remaining);
+    if (SaveBookmarks(remaining)) {
+        deleted_.push_back({row, gone});
+    }
     LoadBookmarks();
+    // The selection stays where the deleted row was, on the row that took its place: a second Delete never
+    // lands on a bookmark far from the one the user was looking at.
+    GridBookmarks_->SelectRow(row);
+}
+
+void frmBookMarks::UndoDelete()
+{
+    if (deleted_.empty()) {
+        return;
+    }
+    const Deleted last = deleted_.back();
+    BookmarkList restored = Bookmarks();
+    if (BookmarkListFull(restored)) {
+        ShowStop(this, kBookmarkListFullMessage);
+        return;
+    }
+    const int row = RestoreBookmarkRow(restored, last.row, last.bookmark);
+    if (SaveBookmarks(restored)) {
+        deleted_.pop_back();
+    }
+    LoadBookmarks();
+    GridBookmarks_->SelectRow(row);
 }
 
 void frmBookMarks::keyPressEvent(QKeyEvent* event)
@@ -272,6 +306,12 @@ void frmBookMarks::keyPressEvent(QKeyEvent* event)
     if (enter && GridBookmarks_->hasFocus()) {
         event->accept();
         cmdGo2Bookmark_Click();
+        return;
+    }
+    // Undo of a delete, while the list or a button has the focus: the comment box keeps Ctrl+Z for its text.
+    if (event->matches(QKeySequence::Undo) && focusWidget() != txtComment_) {
+        event->accept();
+        UndoDelete();
         return;
     }
     OwnedDialog::keyPressEvent(event);

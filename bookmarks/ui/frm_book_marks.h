@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <optional>
+#include <vector>
 
 #include "bookmarks/bookmark_store.h"
 #include "core/configuration.h"
@@ -17,7 +18,7 @@ class BookmarkTableModel;
 // "Manage Bookmarks": adds a bookmark for the place the reader window shows, opens one, deletes one. A
 // tool window (designed size, may grow) owned by the reader window and centred on it; closing it (its close box, or Go
 // to) deletes it, so the next one made runs Form_Load and reads the store again. Creating it runs Form_Load. A dialog
-// only so that Enter reaches the default button; it is shown modeless and Esc does not close it. It reaches the reader
+// only so that Enter reaches the default button; it is shown modeless and Esc closes it. It reaches the reader
 // only through ReaderLink, which must outlive it (the owner does).
 class frmBookMarks final : public OwnedDialog {
     Q_OBJECT
@@ -40,6 +41,8 @@ public:
     void cmdGo2Bookmark_Click();
     void GridBookmarks_DblClick();
     void cmdDelBookmark_Click();
+    // Ctrl+Z: the last bookmark deleted while the window is open comes back at its row.
+    void UndoDelete();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -66,4 +69,9 @@ private:
     bool adding_ = false;                   // Add waits for the page's scroll offset: a second Add meanwhile is dropped
     bool opening_ = false;                  // Go to lets events run once before it navigates
     std::optional<StoreLoadReport> untold_; // a damaged store, told when the window is first active
+    struct Deleted {
+        int row;
+        Bookmark bookmark;
+    };
+    std::vector<Deleted> deleted_; // the deletes Ctrl+Z can undo, the last one last
 };

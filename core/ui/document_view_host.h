@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/document_view.h"
+#include "core/theme.h"
 
 // The reader's view as a widget: the real one holds the web engine, tests put a recording fake in its place.
 class DocumentViewHost : public QWidget, public DocumentView {
@@ -30,6 +31,9 @@ public:
     // The word a hit followed from the results page shows marked: for each of its characters, the characters
     // (UTF-8) that the search took for it. Empty: nothing is marked.
     virtual void SetHitMark(const std::vector<std::string>& characters) = 0;
+    // The colours of the pages: set before the next page paints, and on the page shown now. resolved is never
+    // Theme::System.
+    virtual void SetTheme(Theme resolved) = 0;
 
 Q_SIGNALS:
     // The address of the shown page changed: a navigation asked of the view, or one of the page's own (a

@@ -14,8 +14,9 @@ OwnedDialog::OwnedDialog(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner,
 
 void OwnedDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    if (event->matches(QKeySequence::Cancel)) { // the key QDialog would reject() on
         event->accept();
+        close();
         return;
     }
     QDialog::keyPressEvent(event);

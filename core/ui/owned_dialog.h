@@ -2,8 +2,8 @@
 #include <QDialog>
 
 // A small window of the reader window's (search, bookmarks): centred on its owner's frame when first shown,
-// from the owner's real frame (Qt's own placement of dialogs guesses it), and deaf to Esc: neither window
-// has a Cancel button, and Esc would lose what was typed. It closes by its close box or by its own command.
+// from the owner's real frame (Qt's own placement of dialogs guesses it). Esc closes it as its close box does,
+// through closeEvent (QDialog's own Esc would only hide it by reject(), past the window's closing work).
 class OwnedDialog : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OwnedDialog)

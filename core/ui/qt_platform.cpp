@@ -108,6 +108,9 @@ void PrepareQtApplication()
     // The user's data folder is ~/.local/share/Vivode/The Vivode Raruvazudu (QStandardPaths::AppDataLocation).
     QCoreApplication::setOrganizationName(QStringLiteral("Vivode"));
     QCoreApplication::setApplicationName(QStringLiteral("The Vivode Raruvazudu"));
+    // The menu entry's name, so that a Wayland dock ties the window to it (on X11 the window's class, the
+    // application name, matches the entry's StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral("vivode-reader"));
     QCoreApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
 }

@@ -123,3 +123,33 @@ void ReaderSettings::SetLastSearch(const ::LastSearch& search)
 {
     Store(Setting::LastSearch, ToQt(LastSearchText(search)));
 }
+
+std::optional<int> ReaderSettings::ContentsWidth() const
+{
+    return ContentsWidthOfText(TextOf(Setting::ContentsWidth));
+}
+
+void ReaderSettings::SetContentsWidth(int width)
+{
+    Store(Setting::ContentsWidth, width);
+}
+
+std::vector<std::string> ReaderSettings::KeywordHistory() const
+{
+    return KeywordHistoryOfText(TextOf(Setting::KeywordHistory));
+}
+
+void ReaderSettings::SetKeywordHistory(const std::vector<std::string>& history)
+{
+    Store(Setting::KeywordHistory, ToQt(KeywordHistoryText(history)));
+}
+
+Theme ReaderSettings::Theme() const
+{
+    return ThemeOfText(TextOf(Setting::Theme));
+}
+
+void ReaderSettings::SetTheme(::Theme theme)
+{
+    Store(Setting::Theme, ToQt(std::string(ThemeText(theme))));
+}

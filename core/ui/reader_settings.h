@@ -5,6 +5,7 @@
 
 #include "core/book_place.h"
 #include "core/settings_table.h"
+#include "core/theme.h"
 
 // The user's settings file, typed: every value the reader keeps between starts goes through here. Each value's
 // text and its default come from the logic's table (core/settings_table.h); a missing or damaged value reads
@@ -28,6 +29,15 @@ public:
     // A window's kept size (Setting::BookmarkWindowSize and the like); nullopt: its designed size.
     std::optional<QSize> WindowSizeOf(Setting setting) const;
     void SetWindowSizeOf(Setting setting, QSize size);
+
+    ::Theme Theme() const;
+    void SetTheme(::Theme theme);
+
+    std::optional<int> ContentsWidth() const;
+    void SetContentsWidth(int width);
+
+    std::vector<std::string> KeywordHistory() const;
+    void SetKeywordHistory(const std::vector<std::string>& history);
 
     std::optional<::LastSearch> LastSearch() const;
     void SetLastSearch(const ::LastSearch& search);

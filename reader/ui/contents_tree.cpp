@@ -13,6 +13,8 @@ ContentsTree::ContentsTree(QWidget* parent) : QTreeWidget(parent)
     setObjectName(QStringLiteral("tvContents"));
     setHeaderHidden(true);
     setColumnCount(1);
+    // Assistive tools still see the hidden header: it speaks the tree's name, not the default "1".
+    setHeaderLabel(QStringLiteral("Contents"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(15, 18));
     setRootIsDecorated(true);
@@ -64,6 +66,12 @@ void ContentsTree::FollowNode(QTreeWidgetItem* node)
 
 void ContentsTree::keyPressEvent(QKeyEvent* event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && currentItem() != nullptr) {
+        event->accept();
+        Q_EMIT nodeEntered(currentItem());
+        return;
+    }
     QTreeWidgetItem* before = currentItem();
     QTreeWidget::keyPressEvent(event);
     QTreeWidgetItem* after = currentItem();

@@ -27,6 +27,8 @@ public:
 
 Q_SIGNALS:
     void nodeClicked(QTreeWidgetItem* node);
+    // Return or Enter on the current node.
+    void nodeEntered(QTreeWidgetItem* node);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

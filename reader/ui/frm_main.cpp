@@ -23,6 +23,7 @@
 #include "reader/layout.h"
 #include "reader/navigation_policy.h"
 #include "reader/shown_page.h"
+#include "reader/ui/contents_splitter.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/read_aloud_hookup.h" // read aloud
 #include "reader/ui/reader_status_bar.h"
@@ -67,6 +68,7 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
     Toolbar1_->setFloatable(false);
 
     tvContents_ = new ContentsTree(client_);
+    splContents_ = new ContentsSplitter(client_);
     ie_ = makeView ? makeView(client_) : new WebDocumentView(client_);
     ie_->setParent(client_);
     ie_->setObjectName(QStringLiteral("ie"));
@@ -84,6 +86,11 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
     setTabOrder(StatusBar1_, Toolbar1_);
 
     connect(tvContents_, &ContentsTree::nodeClicked, this, &frmMain::tvContents_NodeClick);
+    connect(tvContents_, &ContentsTree::nodeEntered, this, &frmMain::tvContents_NodeEnter);
+    connect(splContents_, &ContentsSplitter::dragged, this,
+            [this](int left) { SetContentsWidth(left - tvContents_->x()); });
+    connect(splContents_, &ContentsSplitter::released, this,
+            [this] { SkipOnFailure([&] { settings_.SetContentsWidth(tvContents_->width()); }); });
     connect(ie_, &DocumentViewHost::shownUrlChanged, this, &frmMain::NoteShownUrl);
     // Queued: the box waits for the user, and the engine's signal should return first.
     connect(ie_, &DocumentViewHost::pageProcessEnded, this, &frmMain::PageProcessEnded, Qt::QueuedConnection);
@@ -151,6 +158,15 @@ void frmMain::tvContents_NodeClick(QTreeWidgetItem* node)
     SkipOnFailure([&] { StatusBar1_->SetTitle(node->text(0)); });
 }
 
+void frmMain::tvContents_NodeEnter(QTreeWidgetItem* node)
+{
+    const PageShown shown = Shown();
+    if (shown.kind != PageShown::Kind::Book || shown.section != SectionOfNode(ContentsTree::Index(node))) {
+        tvContents_NodeClick(node);
+    }
+    ie_->setFocus(Qt::OtherFocusReason);
+}
+
 void frmMain::ShowPlace(const BookPlace& place)
 {
     // Known at once, before the view has begun to load: an Add right after Go to records the bookmark's page.
@@ -167,6 +183,8 @@ void frmMain::ShowResults(const std::optional<std::string>& keyword)
     startPage_ = false;
     ie_->Navigate(Config().URLSearch());
     followShownPage();
+    // Ready for the keyboard: Tab reaches the result links, the arrows scroll.
+    ie_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::TellNotice(const std::string& text)
@@ -210,6 +228,10 @@ void frmMain::NoteShownUrl(const QUrl& url)
     // The view's report of a place the reader asked for carries less than the place (its passage): what the
     // reader asked stays.
     if (!askedByReader) {
+        // A result link followed: the section it opens is read in the page, so the page keeps the keyboard.
+        if (shown_.kind == AddressedPage::Kind::Results && page.kind == AddressedPage::Kind::Book) {
+            ie_->setFocus(Qt::OtherFocusReason);
+        }
         shown_ = page;
     }
     startPage_ = ie_->AtFirstEntry();
@@ -277,6 +299,10 @@ void frmMain::Form_Resize()
             tvContents_->resize(tvContents_->width(), ie_->height());
         });
     }
+    resizedForFrame_ = outer;
+    if (splContents_ != nullptr) {
+        placeSplitter();
+    }
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -292,6 +318,18 @@ void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
+        Form_Resize();
+    } else if (event->type() == QEvent::ActivationChange && frameGeometry().size() != resizedForFrame_) {
+        Form_Resize(); // the frame is known once the window manager has shown and activated the window
+    }
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The window manager frames the window after it is shown, and the rule works from the outer size: the
+    // layout made before the frame was known is made again (else a band lies between page and status bar).
+    if (frameGeometry().size() != resizedForFrame_) {
         Form_Resize();
     }
 }

@@ -10,6 +10,7 @@
 #include "reader/commands.h"
 #include "reader/contents_table.h"
 
+class ContentsSplitter;
 class ContentsTree;
 class DocumentViewHost;
 class QAction;
@@ -34,6 +35,7 @@ public:
     explicit frmMain(QWidget* parent = nullptr, const DocumentViewFactory& makeView = {});
 
     ContentsTree* tvContents() const { return tvContents_; }
+    ContentsSplitter* splContents() const { return splContents_; }
     DocumentViewHost* ie() const { return ie_; }
     ReaderStatusBar* StatusBar1() const { return StatusBar1_; }
     QToolBar* Toolbar1() const { return Toolbar1_; }
@@ -43,9 +45,12 @@ public:
     QWidget* SearchWindow() const { return search_; }
     QWidget* BookmarkWindow() const { return bookmarks_; }
     QWidget* AboutWindow() const { return about_; }
+    QWidget* ShortcutsWindow() const { return shortcuts_; }
 
     // Handlers, public so that tests drive them as the platform would.
     void Form_Resize();
+    // The contents pane's width, as the splitter sets it: the view moves beside it and the resize rule runs.
+    void SetContentsWidth(int width);
     void tvContents_NodeClick(QTreeWidgetItem* node);
     void RunCommand(Command command);
 
@@ -61,20 +66,29 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void Form_Load();
     void createControls(const DocumentViewFactory& makeView);
     void createMenus();
-    QMenu* createMenu(const MenuEntry& entry);
+    QMenu* createMenu(const MenuEntry& entry, QMenu* parentMenu = nullptr);
     QAction* createAction(const MenuItem& item);
     void createToolBar();
     void dockBars();
+    void placeSplitter();
     void placeOnScreen();
 
     void PrintCurrentPage(bool preview);
+    void ShowNeighbourSection(int step);
+    // Return on a contents node: the node's section shows (unless it is shown already) and the page takes the
+    // focus, ready for reading by keyboard.
+    void tvContents_NodeEnter(QTreeWidgetItem* node);
     void Feedback();
     void Zoom(int percent);
+    // The theme chosen: kept, applied to the windows and the view, and checked in View > Theme.
+    void ChooseTheme(Theme chosen);
+    void showTheme(Theme chosen);
     void ContinueReading();
     // Keeps the place read and the window's size and position for the next start.
     void RememberReading();
@@ -94,6 +108,8 @@ private:
     QWidget* client_ = nullptr;
     QToolBar* Toolbar1_ = nullptr;
     ContentsTree* tvContents_ = nullptr;
+    ContentsSplitter* splContents_ = nullptr;
+    QSize resizedForFrame_; // the outer size the resize rule last ran for
     DocumentViewHost* ie_ = nullptr;
     ReaderStatusBar* StatusBar1_ = nullptr;
     const Configuration config_;         // from the program's facts when the window is made
@@ -103,6 +119,7 @@ private:
     QPointer<QWidget> search_;
     QPointer<QWidget> bookmarks_;
     QPointer<QWidget> about_;
+    QPointer<QWidget> shortcuts_;
     ReaderSettings settings_;
     int zoomPercent_ = 100;
     std::optional<BookPlace> lastRead_; // the book's section shown last, kept when a results page follows

@@ -1,5 +1,6 @@
 // The reader window's menus, toolbar and commands.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -16,8 +17,10 @@
 #include "core/twips.h"
 #include "core/ui/document_view_host.h"
 #include "core/ui/qt_text.h"
+#include "reader/ui/contents_splitter.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/frm_shortcuts.h"
 #include "resources/resource_names.h"
 #include "screens/frm_about.h"
 #include "search/ui/frm_search.h"
@@ -39,12 +42,22 @@ void frmMain::createMenus()
     }
 }
 
-QMenu* frmMain::createMenu(const MenuEntry& entry)
+QMenu* frmMain::createMenu(const MenuEntry& entry, QMenu* parentMenu)
 {
-    QMenu* menu = menuBar()->addMenu(ToQt(entry.caption));
+    QMenu* menu =
+        parentMenu != nullptr ? parentMenu->addMenu(ToQt(entry.caption)) : menuBar()->addMenu(ToQt(entry.caption));
     for (const MenuItem& item : entry.items) {
         if (item.caption.empty()) {
             menu->addSeparator()->setObjectName(ToQt(item.name));
+        } else if (item.command == Command::ThemeMenu) {
+            QMenu* themes = createMenu(ThemeMenu(), menu);
+            themes->setObjectName(ToQt(item.name));
+            themes->menuAction()->setObjectName(ToQt(item.name));
+            auto* group = new QActionGroup(themes);
+            for (QAction* action : themes->actions()) {
+                action->setCheckable(true);
+                group->addAction(action);
+            }
         } else {
             menu->addAction(createAction(item));
         }
@@ -94,6 +107,33 @@ void frmMain::createToolBar()
     const int top = std::max(TwipsToPixels(kTreeTop), Toolbar1_->height() + kGapBelowToolbar);
     tvContents_->setGeometry(TwipsToPixels(kTreeLeft), top, TwipsToPixels(kTreeWidth), TwipsToPixels(kTreeHeight));
     ie_->setGeometry(TwipsToPixels(kViewLeft), top, TwipsToPixels(kViewWidth), TwipsToPixels(kTreeHeight));
+    placeSplitter();
+    // The width the user gave the contents last time; the designed one at the first start.
+    if (const std::optional<int> kept = settings_.ContentsWidth()) {
+        SetContentsWidth(*kept);
+    }
+}
+
+void frmMain::placeSplitter()
+{
+    const int left = tvContents_->geometry().right() + 1;
+    splContents_->setGeometry(left, tvContents_->y(), std::max(1, ie_->x() - left), tvContents_->height());
+}
+
+void frmMain::SetContentsWidth(int width)
+{
+    // The page keeps at least a third of the window shown, and the tree never narrows past its minimum. Before
+    // the window shows, its size is not known yet: the kept width stands.
+    const int gap = TwipsToPixels(kViewLeft - kTreeLeft - kTreeWidth);
+    const int widest =
+        isVisible() ? std::max(kMinContentsWidth, client_->width() * 2 / 3 - tvContents_->x()) : kMaxContentsWidth;
+    const int wanted = std::clamp(width, kMinContentsWidth, std::min(widest, kMaxContentsWidth));
+    const int viewRight = ie_->geometry().right();
+    tvContents_->resize(wanted, tvContents_->height());
+    ie_->move(tvContents_->x() + wanted + gap, ie_->y());
+    ie_->resize(std::max(1, viewRight + 1 - ie_->x()), ie_->height());
+    Form_Resize();
+    placeSplitter();
 }
 
 void frmMain::RunCommand(Command command)
@@ -126,6 +166,12 @@ void frmMain::RunCommand(Command command)
     case Command::Forward:
         ie_->GoForward();
         break;
+    case Command::NextSection:
+        SkipOnFailure([&] { ShowNeighbourSection(+1); });
+        break;
+    case Command::PreviousSection:
+        SkipOnFailure([&] { ShowNeighbourSection(-1); });
+        break;
     case Command::ContinueReading:
         SkipOnFailure([&] { ContinueReading(); });
         break;
@@ -138,12 +184,22 @@ void frmMain::RunCommand(Command command)
     case Command::Bookmark:
         showOwnedWindow(bookmarks_, [this] { return new frmBookMarks(*this, this); });
         break;
+    case Command::KeyboardShortcuts:
+        showOwnedWindow(shortcuts_, [this] { return new frmShortcuts(this); });
+        break;
     case Command::About:
         showOwnedWindow(about_, [this] { return new frmAbout(this); });
         break;
     case Command::Feedback:
         Feedback();
         break;
+    case Command::ThemeBook:
+    case Command::ThemeSepia:
+    case Command::ThemeDark:
+    case Command::ThemeSystem:
+        SkipOnFailure([&] { ChooseTheme(*ThemeOfCommand(command)); });
+        break;
+    case Command::ThemeMenu:
     case Command::None:
         break;
     }
@@ -160,6 +216,18 @@ void frmMain::showOwnedWindow(QPointer<QWidget>& window, const std::function<QWi
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void frmMain::ShowNeighbourSection(int step)
+{
+    // From the section shown; with the results page shown, from the section read before it.
+    std::optional<int> section = Shown().section;
+    if (!section && lastRead_) {
+        section = lastRead_->section;
+    }
+    if (const std::optional<int> next = NeighbourSection(section, step, static_cast<int>(contents_.size()))) {
+        ShowPlace(BookPlace{*next, std::nullopt, std::nullopt});
+    }
 }
 
 void frmMain::PrintCurrentPage(bool preview)

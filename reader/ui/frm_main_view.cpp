@@ -1,14 +1,39 @@
 // The reader window's view commands: zoom, and the place read kept for the next start.
+#include <QAction>
+
 #include "core/skip_on_failure.h"
 #include "core/ui/document_view_host.h"
+#include "core/ui/qt_text.h"
+#include "core/ui/reader_look.h"
+#include "reader/commands.h"
 #include "reader/shown_page.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/reader_status_bar.h"
 
 void frmMain::restoreReading()
 {
+    // The colours first: the first page must not paint in any other.
+    SkipOnFailure([&] { showTheme(settings_.Theme()); });
     // A missing or damaged settings file reads as no values: the defaults.
     zoomPercent_ = settings_.Zoom();
     ie_->SetZoomFactor(zoomPercent_ / 100.0);
+    StatusBar1_->SetNotice(ReaderStatusBar::Notice::Zoom, ToQt(ZoomNoticeText(zoomPercent_)));
+}
+
+void frmMain::ChooseTheme(Theme chosen)
+{
+    settings_.SetTheme(chosen);
+    showTheme(chosen);
+}
+
+void frmMain::showTheme(Theme chosen)
+{
+    ie_->SetTheme(ApplyTheme(chosen));
+    for (const MenuItem& item : ThemeMenu().items) {
+        if (auto* action = findChild<QAction*>(ToQt(item.name))) {
+            action->setChecked(ThemeOfCommand(item.command) == chosen);
+        }
+    }
 }
 
 void frmMain::Zoom(int percent)
@@ -16,6 +41,7 @@ void frmMain::Zoom(int percent)
     zoomPercent_ = percent;
     ie_->SetZoomFactor(percent / 100.0);
     settings_.SetZoom(percent);
+    StatusBar1_->SetNotice(ReaderStatusBar::Notice::Zoom, ToQt(ZoomNoticeText(percent)));
 }
 
 void frmMain::ContinueReading()

@@ -193,3 +193,28 @@ QString MarkHitScript(const QString& anchor, const std::vector<QString>& charact
 })(%1, %2))JS");
     return script.arg(JsString(anchor), QString::fromUtf8(QJsonDocument(classes).toJson(QJsonDocument::Compact)));
 }
+
+QString ThemeScript(const QString& css)
+{
+    const QString text = QString::fromUtf8(QJsonDocument(QJsonArray{css}).toJson(QJsonDocument::Compact));
+    return QStringLiteral(
+               "(function () {\n"
+               "  'use strict';\n"
+               "  var css = %1[0];\n"
+               "  function apply() {\n"
+               "    var root = document.documentElement;\n"
+               "    if (!root) { return false; }\n"
+               "    var style = document.getElementById('vivodeTheme');\n"
+               "    if (!css) { if (style) { style.remove(); } return true; }\n"
+               "    if (!style) { style = document.createElement('style'); style.id = 'vivodeTheme'; }\n"
+               "    style.textContent = css;\n"
+               "    if (style.parentNode !== root) { root.appendChild(style); }\n"
+               "    return true;\n"
+               "  }\n"
+               "  if (!apply()) {\n"
+               "    var watch = new MutationObserver(function () { if (apply()) { watch.disconnect(); } });\n"
+               "    watch.observe(document, {childList: true});\n"
+               "  }\n"
+               "})();\n")
+        .arg(text);
+}

@@ -33,3 +33,7 @@ QString ShowPassageScript(const QString& anchor, int charsIn);
 // Marks the first match of a word in the line of the anchor a result link leads to: characters holds, for each
 // of the word's characters, the characters that match it. The page does not scroll. True when one was marked.
 QString MarkHitScript(const QString& anchor, const std::vector<QString>& characters);
+
+// Puts the theme's style sheet into the page (or takes it out, for ""): at once when the document has its root
+// element, otherwise as soon as the parser makes it, which is before the page first paints.
+QString ThemeScript(const QString& css);

@@ -1,5 +1,7 @@
 #include "reader/ui/web_document_view.h"
 
+#include "core/ui/reader_look.h"
+
 #include <QChildEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -316,6 +318,26 @@ bool WebDocumentView::handlePageInput(QEvent* event)
         }
     }
     return false;
+}
+
+void WebDocumentView::SetTheme(Theme resolved)
+{
+    const ThemeColours& colours = ColoursOf(resolved);
+    // What shows before a page has painted: the theme's colour, never a white frame.
+    view_->page()->setBackgroundColor(ToQColor(colours.page.outside));
+    // Every page takes the colours before its first paint; the page shown takes them now.
+    const QString script = ThemeScript(ToQt(PageThemeCss(resolved)));
+    QWebEngineScriptCollection& scripts = view_->page()->scripts();
+    for (const QWebEngineScript& old : scripts.find(QStringLiteral("vivodeTheme"))) {
+        scripts.remove(old);
+    }
+    QWebEngineScript theme;
+    theme.setName(QStringLiteral("vivodeTheme"));
+    theme.setSourceCode(script);
+    theme.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    theme.setWorldId(QWebEngineScript::MainWorld);
+    scripts.insert(theme);
+    view_->page()->runJavaScript(script);
 }
 
 void WebDocumentView::SetZoomFactor(double factor)

@@ -28,6 +28,7 @@ public:
     void ReadTopOfView(std::function<void(std::optional<ViewTop>)> done) override;
     bool AtFirstEntry() const override;
     void SetHitMark(const std::vector<std::string>& characters) override;
+    void SetTheme(Theme resolved) override;
     void SetZoomFactor(double factor) override;
     double ZoomFactor() const override { return zoom_; }
     void OpenFindBar() override;

@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/common_routines.h"
 #include "core/platform.h"
@@ -64,6 +66,8 @@ void frmSearch::createControls()
     txtSearch_->setGeometry(TwipsRect(240, 360, 5055, 405));
     txtSearch_->setMaxLength(kMaxKeywordLength);
     txtSearch_->setFont(BoldDialogFont(txtSearch_->font(), 9.75));
+    txtSearch_->setToolTip(QStringLiteral("Up and Down bring back the last keywords searched"));
+    txtSearch_->installEventFilter(this);
 
     cmdSearch_ = new QPushButton(QStringLiteral("&Search"), FrameSearch_);
     cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
@@ -86,7 +90,35 @@ void frmSearch::createControls()
 
 void frmSearch::Form_Load()
 {
+    // The keyword box opens empty; the keywords searched before are a key press away.
+    SkipOnFailure([&] { history_ = settings_.KeywordHistory(); });
     chkPastResults_Click();
+}
+
+bool frmSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtSearch_ && event->type() == QEvent::KeyPress && txtSearch_->isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            StepHistory(key->key() == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return OwnedDialog::eventFilter(watched, event);
+}
+
+void frmSearch::StepHistory(int step)
+{
+    const int next = std::clamp(historyAt_ + step, -1, static_cast<int>(history_.size()) - 1);
+    if (next == historyAt_) {
+        return;
+    }
+    if (historyAt_ == -1) {
+        typed_ = txtSearch_->text();
+    }
+    historyAt_ = next;
+    txtSearch_->setText(next == -1 ? typed_ : ToQt(history_[static_cast<std::size_t>(next)]));
+    txtSearch_->selectAll();
 }
 
 void frmSearch::chkPastResults_Click()
@@ -117,6 +149,11 @@ void frmSearch::cmdSearch_Click()
         txtSearch_->setFocus();
         return;
     }
+    SkipOnFailure([&] {
+        history_ = WithKeyword(settings_.KeywordHistory(), keyword);
+        settings_.SetKeywordHistory(history_);
+        historyAt_ = -1;
+    });
     const QPointer<frmSearch> alive(this);
     std::string failure;
     try {

@@ -2,10 +2,12 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 #include "core/configuration.h"
 #include "core/reader_link.h"
 #include "core/ui/owned_dialog.h"
+#include "core/ui/reader_settings.h"
 #include "search/book_scan.h"
 #include "search/results_page.h"
 
@@ -36,6 +38,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -43,6 +46,8 @@ private:
     std::optional<ResultsPageOutcome> ScanAndWrite(const std::string& typedKeyword, const SearchFiles& files);
     void BeginScan();
     void EndScan();
+    // Up and Down in the keyword box: step through the last keywords searched, back to what was typed.
+    void StepHistory(int step);
 
     ReaderLink& reader_;
     QGroupBox* FrameSearch_ = nullptr;
@@ -52,4 +57,8 @@ private:
     std::stop_source stop_;
     bool scanning_ = false;
     bool closedDuringScan_ = false;
+    ReaderSettings settings_;
+    std::vector<std::string> history_; // the last keywords, the latest first
+    int historyAt_ = -1;               // the keyword shown from history_, -1 for the text typed
+    QString typed_;                    // what was typed before Up first left it
 };

@@ -166,7 +166,11 @@ private Q_SLOTS:
         const StoreLoadReport report = LoadBookmarks(grid, Path());
         QCOMPARE(BookmarkRows(grid), rows);
         QCOMPARE(report.damaged, setAside);
-        QCOMPARE(report.bookmarksRead, int(rows.size()));
+        // A row without a location is shown but opens nothing: it is unreadable, not read.
+        const auto withoutPlace =
+            std::count_if(rows.begin(), rows.end(), [](const std::string& row) { return row.ends_with('|'); });
+        QCOMPARE(report.bookmarksRead, int(rows.size() - withoutPlace));
+        QCOMPARE(report.withoutLocation, int(withoutPlace));
         QCOMPARE(report.beyondLimit, 0);
         if (setAside) {
             // Kept now, as the window does when it tells; the save below keeps no second copy.
@@ -230,6 +234,38 @@ private Q_SLOTS:
                                "bookmarks were read and are shown.\r\n2 more bookmarks could not be shown: the list "
                                "holds at most 32765.\r\nThe file as it was is kept as " +
                                Path() + ".damaged.");
+    }
+
+    // A row without a location opens nothing: it is told as unreadable, not counted as read. The damage is
+    // told once per damaged file: the copy kept when it was told says so, until a save makes the store sound.
+    void unreadableRowsAndDamageToldOnce()
+    {
+        const std::string store =
+            "2,4\r\n1\r\n" + kOneBookmarkLine + "2\r\n\"6/12/2026 8:5\",\"Lost\",\"n\",\"\",\"\"\r\n";
+        WriteBytes(Path(), store);
+        BookmarkList grid;
+        const StoreLoadReport report = LoadBookmarks(grid, Path());
+        QCOMPARE(int(grid.size()), 2);
+        QCOMPARE(report.bookmarksRead, 1);
+        QCOMPARE(report.withoutLocation, 1);
+        QVERIFY(!DamagedStoreKept(Path()));
+        const std::optional<std::string> message = DamagedStoreMessage(report, Path(), KeepDamagedStore(Path()));
+        QVERIFY(message);
+        QCOMPARE(*message, "The bookmark file " + Path() +
+                               " was damaged: 1 bookmark was read and is shown.\r\n1 row could not be read: it "
+                               "names no place in the book.\r\nThe file as it was is kept as " +
+                               Path() + ".damaged.");
+        QVERIFY(DamagedStoreKept(Path()));
+
+        // Damaged otherwise since: told again, for the new damage.
+        WriteBytes(Path(), store + "garbage");
+        QVERIFY(!DamagedStoreKept(Path()));
+        KeepDamagedStore(Path());
+        QVERIFY(DamagedStoreKept(Path()));
+        // Saved: a sound store is never taken for a kept damaged one.
+        grid.erase(grid.begin() + 1);
+        SaveBookmarks(grid, Path());
+        QVERIFY(!DamagedStoreKept(Path()));
     }
 
     // A save that cannot finish leaves every file as it was, and says why.

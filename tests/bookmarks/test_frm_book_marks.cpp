@@ -162,17 +162,17 @@ private Q_SLOTS:
                                               QStringLiteral("GridBookmarks"), QStringLiteral("cmdDelBookmark"),
                                               QStringLiteral("cmdGo2Bookmark")}));
 
-        // The grid: the header row as the header, widths from twips, the location column hidden.
+        // The grid: the header row as the header, widths from twips, the location column hidden (not in the
+        // view at all, so that no blank header reaches assistive tools).
         BookmarkTable* grid = window->GridBookmarks();
         const QStringList headers = {QStringLiteral(" # "), QStringLiteral(" Dated [dd/mm/yy] "),
-                                     QStringLiteral(" Title "), QStringLiteral(" Comments "), QStringLiteral("  ")};
+                                     QStringLiteral(" Title "), QStringLiteral(" Comments ")};
         const int widths[] = {26, 93, 173, 292};
-        for (int col = 0; col < 5; ++col) {
+        QCOMPARE(grid->model()->columnCount(), 4);
+        for (int col = 0; col < 4; ++col) {
             QCOMPARE(grid->model()->headerData(col, Qt::Horizontal).toString(), headers[col]);
-            QCOMPARE(grid->isColumnHidden(col), col == 4);
-            if (col < 4) {
-                QCOMPARE(grid->columnWidth(col), widths[col]);
-            }
+            QVERIFY(!grid->isColumnHidden(col));
+            QCOMPARE(grid->columnWidth(col), widths[col]);
         }
         QVERIFY(grid->verticalHeader()->isHidden());
         QCOMPARE(grid->model()->rowCount(), 2);
@@ -180,12 +180,12 @@ private Q_SLOTS:
         QCOMPARE(grid->model()->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
                  Qt::Alignment(Qt::AlignCenter));
 
-        // Enter in the comment box is the Add button's; Esc does not close the window.
+        // Enter in the comment box is the Add button's; Esc closes the window as its close box does.
         QTest::keyClick(window->txtComment(), Qt::Key_Return);
         QCOMPARE(fixture.platform.messages.shown.size(), std::size_t(1));
         QCOMPARE(fixture.platform.messages.shown[0].text, std::string(kChooseSectionMessage));
-        QTest::keyClick(window, Qt::Key_Escape);
-        QVERIFY(window->isVisible());
+        QTest::keyClick(window->txtComment(), Qt::Key_Escape);
+        QTRY_VERIFY(!fixture.window); // closed and gone, as by the close box
     }
 
     void addIsRefused_data()
@@ -426,9 +426,10 @@ private Q_SLOTS:
         QCOMPARE(ReadBytes(fixture.store()), FormatStore(ListOf(stored)));
     }
 
-    // A store that cannot be read whole is told once as the window opens: how many bookmarks were read and
-    // where the file as it was is kept. Every readable row shows, also those after a header count too small.
-    void damagedStoreIsToldWithTheKeptCopy()
+    // A store that cannot be read whole is told once per damaged file, as the window first opens on it: how
+    // many bookmarks were read and where the file as it was is kept. Opened again, the window tells nothing
+    // more. Every readable row shows, also those after a header count too small.
+    void damagedStoreIsToldOnceWithTheKeptCopy()
     {
         FakePlatform platform{FakePlatform::Data::Empty};
         const std::string store = platform.dataFolder() + "bookmarks.grd";
@@ -444,7 +445,13 @@ private Q_SLOTS:
             QPointer<frmBookMarks> window = new frmBookMarks(reader, &owner);
             window->show();
             window->activateWindow();
-            QTRY_COMPARE(platform.messages.shown.size(), std::size_t(opening));
+            if (opening == 1) {
+                QTRY_COMPARE(platform.messages.shown.size(), std::size_t(1));
+            } else {
+                QVERIFY(QTest::qWaitForWindowActive(window));
+                QCoreApplication::processEvents(); // where a message would be told
+                QCOMPARE(platform.messages.shown.size(), std::size_t(1));
+            }
             QCOMPARE(BookmarkRows(window->Bookmarks()),
                      (Rows{"1|1/12/2026 10:30|Introduction|a|1;10", "2|1/12/2026 10:31|Prophet Zuvezo|b|2;20",
                            "3|1/12/2026 10:32|Chapters|c|4;30"}));
@@ -466,7 +473,7 @@ private Q_SLOTS:
         QPointer<frmBookMarks> window = new frmBookMarks(reader, &owner);
         window->show();
         window->activateWindow();
-        QTRY_COMPARE(platform.messages.shown.size(), std::size_t(3));
+        QVERIFY(QTest::qWaitForWindowActive(window));
         reader.ShowSection(1, std::string("Introduction"));
         QTest::mouseClick(window->cmdBookmarkAdd(), Qt::LeftButton);
         QCOMPARE(BookmarkRows(window->Bookmarks()).size(), std::size_t(4));
@@ -477,7 +484,7 @@ private Q_SLOTS:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCoreApplication::processEvents(); // where a message would be told
-        QCOMPARE(platform.messages.shown.size(), std::size_t(3));
+        QCOMPARE(platform.messages.shown.size(), std::size_t(1));
         QCOMPARE(BookmarkRows(window->Bookmarks()).size(), std::size_t(4));
     }
 
@@ -497,6 +504,43 @@ private Q_SLOTS:
         QTest::mouseClick(fixture.window->cmdDelBookmark(), Qt::LeftButton);
         QCOMPARE(fixture.rows(), remaining);
         QCOMPARE(ReadBytes(fixture.store()), FormatStore(ListOf({stored[0], stored[2]})));
+        QVERIFY(fixture.platform.messages.shown.empty());
+    }
+
+    // Delete keeps the selection where the deleted row was (on the row that took its place), so a second
+    // Delete removes the next row, never the first. Ctrl+Z, with the list or a button focused, brings back the
+    // last deleted bookmark at its row and saves; in the comment box it stays the box's own undo.
+    void deleteKeepsItsPlaceAndCtrlZUndoes()
+    {
+        std::vector<Bookmark> stored;
+        for (const char* comment : {"a", "b", "c", "d"}) {
+            stored.push_back(BookmarkWith(comment, "1;1"));
+        }
+        Fixture fixture(stored);
+        frmBookMarks* window = fixture.window;
+        fixture.clickRow(2);
+        QTest::mouseClick(window->cmdDelBookmark(), Qt::LeftButton);
+        QCOMPARE(window->GridBookmarks()->SelectionEnd(), 1);
+        QTest::mouseClick(window->cmdDelBookmark(), Qt::LeftButton);
+        QCOMPARE(fixture.rows(), (Rows{Row(1, stored[0]), Row(2, stored[3])}));
+        QCOMPARE(ReadBytes(fixture.store()), FormatStore(ListOf({stored[0], stored[3]})));
+
+        // The comment box keeps its own undo.
+        window->txtComment()->setFocus();
+        QTest::keyClicks(window->txtComment(), QStringLiteral("xy"));
+        QTest::keyClick(window->txtComment(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fixture.rows().size(), std::size_t(2));
+
+        window->cmdDelBookmark()->setFocus(); // a button has the focus
+        QTest::keyClick(window->cmdDelBookmark(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fixture.rows(), (Rows{Row(1, stored[0]), Row(2, stored[2]), Row(3, stored[3])}));
+        QCOMPARE(window->GridBookmarks()->SelectionEnd(), 1);
+        window->GridBookmarks()->setFocus();
+        QTest::keyClick(window->GridBookmarks(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fixture.rows(), (Rows{Row(1, stored[0]), Row(2, stored[1]), Row(3, stored[2]), Row(4, stored[3])}));
+        QCOMPARE(ReadBytes(fixture.store()), FormatStore(ListOf(stored)));
+        QTest::keyClick(window->GridBookmarks(), Qt::Key_Z, Qt::ControlModifier); // nothing more to undo
+        QCOMPARE(fixture.rows().size(), std::size_t(4));
         QVERIFY(fixture.platform.messages.shown.empty());
     }
 

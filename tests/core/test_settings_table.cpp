@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/settings_table.h"
+#include "core/theme.h"
 
 // The texts of the kept settings: what each value is stored as, and what a damaged text gives.
 class TestSettingsTable : public QObject {
@@ -45,10 +46,48 @@ private Q_SLOTS:
         }
     }
 
+    void newerValuesAndTheirDefaults()
+    {
+        QCOMPARE(ContentsWidthOfText("320"), std::optional<int>(320));
+        for (const char* damaged : {"", "79", "4001", "3 20", "-300", "wide"}) {
+            QVERIFY2(!ContentsWidthOfText(damaged), damaged);
+        }
+        for (const Theme theme : {Theme::Book, Theme::Sepia, Theme::Dark, Theme::System}) {
+            QCOMPARE(ThemeOfText(ThemeText(theme)), theme);
+        }
+        QCOMPARE(ThemeOfText("Dark"), Theme::Book); // stored texts are exact
+        QCOMPARE(ThemeOfText(""), Theme::Book);
+    }
+
+    // The last ten keywords, the latest first, each once; blanks and line ends are never kept, and the stored
+    // text reads back as it was written, however damaged lines or a long list it holds.
+    void keywordHistory()
+    {
+        std::vector<std::string> history;
+        for (int k = 1; k <= 12; ++k) {
+            history = WithKeyword(history, "word" + std::to_string(k));
+        }
+        history = WithKeyword(history, "word5");
+        history = WithKeyword(history, "   ");
+        history = WithKeyword(history, "two\nlines");
+        const std::vector<std::string> expected = {"word5", "word12", "word11", "word10", "word9",
+                                                   "word8", "word7",  "word6",  "word4",  "word3"};
+        QCOMPARE(history, expected);
+        QCOMPARE(KeywordHistoryOfText(KeywordHistoryText(history)), expected);
+        QCOMPARE(KeywordHistoryOfText("river\n\nriver\n \nstone\r\nsand"), (std::vector<std::string>{"river", "sand"}));
+        std::string eleven;
+        for (int k = 1; k <= 11; ++k) {
+            eleven += "w" + std::to_string(k) + "\n";
+        }
+        QCOMPARE(KeywordHistoryOfText(eleven).size(), kMaxKeywordHistory);
+        QVERIFY(KeywordHistoryOfText("").empty());
+    }
+
     void everySettingHasAKeyOfItsOwn()
     {
-        const std::vector<Setting> all = {Setting::Zoom, Setting::ReadingPlace, Setting::ReaderGeometry,
-                                          Setting::BookmarkWindowSize, Setting::LastSearch};
+        const std::vector<Setting> all = {
+            Setting::Zoom,       Setting::ReadingPlace, Setting::ReaderGeometry, Setting::BookmarkWindowSize,
+            Setting::LastSearch, Setting::Theme,        Setting::ContentsWidth,  Setting::KeywordHistory};
         std::set<std::string_view> keys;
         for (const Setting setting : all) {
             QVERIFY(!SettingKey(setting).empty());

@@ -1,6 +1,8 @@
 #include <QTest>
+#include <algorithm>
 
 #include "reader/commands.h"
+#include "reader/key_table.h"
 #include "reader/shown_page.h"
 
 class TestCommands : public QObject {
@@ -125,6 +127,50 @@ private Q_SLOTS:
         QTEST(NodeFollowingPage(page, startPage, contents).value_or(0), "node");
         const std::optional<BookPlace> read = PlaceReadOf(page, contents);
         QTEST(read && WorthKeeping(*read, startPage), "kept");
+    }
+
+    void neighbourSectionsAndTheZoomNotice()
+    {
+        QCOMPARE(NeighbourSection(3, +1, 20), std::optional<int>(4));
+        QCOMPARE(NeighbourSection(3, -1, 20), std::optional<int>(2));
+        QCOMPARE(NeighbourSection(19, +1, 20), std::nullopt);
+        QCOMPARE(NeighbourSection(0, -1, 20), std::nullopt);
+        QCOMPARE(NeighbourSection(std::nullopt, +1, 20), std::optional<int>(1));
+        QCOMPARE(NeighbourSection(std::nullopt, -1, 20), std::nullopt);
+        QCOMPARE(ZoomNoticeText(100), std::string());
+        QCOMPARE(ZoomNoticeText(125), std::string("Zoom 125 %"));
+        QCOMPARE(ZoomNoticeText(50), std::string("Zoom 50 %"));
+    }
+
+    // The shortcut list is made from the command table: every key of every command is in it, under the
+    // command's plain name, followed by the keys of the bars and side windows.
+    void shortcutListComesFromTheCommandTable()
+    {
+        QCOMPARE(PlainCaption("&Find in Page..."), std::string("Find in Page"));
+        QCOMPARE(PlainCaption("Print Pre&view"), std::string("Print Preview"));
+        QCOMPARE(PlainCaption("Salt && &Bread"), std::string("Salt & Bread"));
+        const std::vector<KeyRow> list = ShortcutList();
+        std::size_t keyed = 0;
+        for (const MenuEntry& menu : ReaderMenus()) {
+            for (const MenuItem& item : menu.items) {
+                if (item.shortcuts.empty()) {
+                    continue;
+                }
+                ++keyed;
+                std::string keys;
+                for (const std::string& key : item.shortcuts) {
+                    keys += (keys.empty() ? "" : ", ") + key;
+                }
+                const KeyRow row{"Reader window", PlainCaption(item.caption), keys};
+                QVERIFY2(std::find(list.begin(), list.end(), row) != list.end(), item.name.c_str());
+            }
+        }
+        QCOMPARE(list.size(), keyed + WindowKeys().size());
+        QVERIFY(std::equal(WindowKeys().begin(), WindowKeys().end(), list.end() - WindowKeys().size()));
+        for (const MenuItem& item : ThemeMenu().items) {
+            QVERIFY(ThemeOfCommand(item.command).has_value());
+        }
+        QCOMPARE(ThemeOfCommand(Command::Print), std::nullopt);
     }
 
     void theOpeningScrolledAtStartIsKept()

@@ -10,6 +10,7 @@
 #include "bookmarks/ui/frm_book_marks.h"
 #include "core/ui/reader_settings.h"
 #include "reader/navigation_policy.h"
+#include "reader/ui/contents_splitter.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
 #include "reader/ui/reader_status_bar.h"
@@ -276,6 +277,48 @@ private Q_SLOTS:
         QCOMPARE(tree->pos(), treePos);
         QCOMPARE(tree->width(), treeWidth);
         QCOMPARE(reader.view->x(), viewLeft);
+    }
+
+    // The splitter beside the contents: the designed width at the first start, dragged wider the view moves
+    // beside it and the resize rule works with the tree's new width; the width is kept for the next start.
+    void splitterWidensTheContentsAndKeepsIt()
+    {
+        FakePlatform platform;
+        const int designed = 3495 / 15;
+        {
+            Reader reader;
+            reader.window->resize(1000, 700);
+            reader.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(reader.window.get()));
+            ContentsTree* tree = reader.window->tvContents();
+            QCOMPARE(tree->width(), designed);
+            QWidget* handle = reader.window->splContents();
+            QCOMPARE(handle->x(), tree->geometry().right() + 1);
+            const int gap = reader.view->x() - tree->geometry().right() - 1;
+
+            // The handle follows the mouse: each position is taken where the handle is then.
+            const QPoint grip = handle->mapToGlobal(handle->rect().center());
+            QTest::mousePress(handle, Qt::LeftButton, {}, handle->mapFromGlobal(grip));
+            for (int step = 20; step <= 100; step += 20) {
+                const QPoint global = grip + QPoint(step, 0);
+                QMouseEvent move(QEvent::MouseMove, handle->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(handle, &move);
+            }
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(grip + QPoint(100, 0)));
+            QCOMPARE(tree->width(), designed + 100);
+            QCOMPARE(reader.view->x(), tree->geometry().right() + 1 + gap);
+            const int outerWidth = reader.window->frameGeometry().width();
+            QCOMPARE(reader.view->geometry().right() + 1, outerWidth - 13); // outer width - 195 twips, as before
+            QCOMPARE(ReaderSettings().ContentsWidth(), std::optional<int>(designed + 100));
+
+            reader.window->resize(1100, 700); // the rule keeps the new width
+            QTRY_COMPARE(reader.window->width(), 1100);
+            QCOMPARE(tree->width(), designed + 100);
+            QCOMPARE(reader.view->geometry().right() + 1, reader.window->frameGeometry().width() - 13);
+        }
+        Reader again;
+        QCOMPARE(again.window->tvContents()->width(), designed + 100);
     }
 
     void tabOrderAndBars()

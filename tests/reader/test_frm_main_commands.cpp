@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,10 +68,14 @@ private Q_SLOTS:
                                      "mExit=E&xit="),
                       QStringLiteral("&View:mZoomIn=Zoom &In=Ctrl++,mZoomOut=Zoom &Out=Ctrl+-,"
                                      "mZoomReset=&Actual Size=Ctrl+0,mViewSep1=-=,mFind=&Find in Page...=Ctrl+F,"
-                                     "mViewSep2=-=,mBack=&Back=Alt+Left,mForward=For&ward=Alt+Right,mViewSep3=-=,"
+                                     "mViewSep2=-=,mTheme=T&heme=,mViewSep5=-=,mBack=&Back=Alt+Left,mForward=For&ward="
+                                     "Alt+Right,mViewSep3=-=,"
+                                     "mNextSection=&Next Section=Ctrl+PgDown,"
+                                     "mPreviousSection=&Previous Section=Ctrl+PgUp,mViewSep4=-=,"
                                      "mContinueReading=&Continue Reading=Ctrl+R,mReadAloud=&Read Aloud=Ctrl+Shift+U"),
                       QStringLiteral("&Tools:mSearch=&Search=F3,mSep=-=,mBookmark=&Bookmark=Ctrl+B"),
-                      QStringLiteral("&Help:mAbout=&About Vivode Raruvazudu=Ctrl+Q,mFeedback=&Feedback=")}));
+                      QStringLiteral("&Help:mKeyboardShortcuts=&Keyboard Shortcuts=,mHelpSep=-=,mAbout=&About Vivode "
+                                     "Raruvazudu=Ctrl+Q,mFeedback=&Feedback=")}));
         QStringList buttons;
         for (QAction* button : reader.window->Toolbar1()->actions()) {
             buttons << Toolbar1Key(reader, button) + QLatin1Char('|') + button->iconText() + QLatin1Char('|') +
@@ -254,6 +260,118 @@ private Q_SLOTS:
         QTest::keyClick(search->focusWidget(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!reader.window->BookmarkWindow());
         QVERIFY(!reader.window->AboutWindow());
+    }
+
+    // The keyboard through the windows: Esc closes a side window as its close box does, Return on a contents
+    // node reads it with the focus in the page, Ctrl+Page Down and Up step through the contents' order, and
+    // the zoom shows in the message panel while it is not 100 %.
+    void keyboardThroughTheWindows()
+    {
+        FakePlatform platform;
+        Reader reader;
+        frmMain* window = reader.window.get();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const std::string book = platform.dataFolder() + "VivodeRaruvazudu.htm?section=";
+
+        for (int key : {int(Qt::Key_F3), int(Qt::Key_B)}) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window, Qt::Key(key), key == Qt::Key_B ? Qt::ControlModifier : Qt::NoModifier);
+            QPointer<QWidget> side = key == Qt::Key_B ? window->BookmarkWindow() : window->SearchWindow();
+            QVERIFY(side && side->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(side));
+            QTest::keyClick(side->focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(side.isNull()); // closed and unloaded, as by its close box
+        }
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        ContentsTree* tree = window->tvContents();
+        tree->setFocus();
+        tree->expandAll();
+        tree->setCurrentItem(reader.node(3)); // moved there by the program: nothing is read yet
+        const std::size_t before = reader.view->navigations.size();
+        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(reader.view->navigations.size(), before + 1);
+        QCOMPARE(reader.view->navigations.back(), book + "2");
+        QTRY_VERIFY(reader.view->hasFocus());
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Enter, Qt::KeypadModifier); // shown already: only the focus moves
+        QCOMPARE(reader.view->navigations.size(), before + 1);
+        QTRY_VERIFY(reader.view->hasFocus());
+
+        // The results page, and a result link followed from it, keep the keyboard in the page.
+        tree->setFocus();
+        window->ShowResults(std::string("river"));
+        QTRY_VERIFY(reader.view->hasFocus());
+        tree->setFocus();
+        reader.view->FollowLink(platform.dataFolder() + "VivodeRaruvazudu.htm?section=2");
+        QTRY_VERIFY(reader.view->hasFocus());
+
+        struct Step {
+            Qt::Key key;
+            const char* section;
+        };
+        for (const Step step : {Step{Qt::Key_PageDown, "3"}, Step{Qt::Key_PageDown, "4"}, Step{Qt::Key_PageUp, "3"}}) {
+            QTest::keyClick(window, step.key, Qt::ControlModifier);
+            QCOMPARE(reader.view->navigations.back(), book + step.section);
+        }
+        QCOMPARE(window->StatusBar1()->PanelText(3), reader.node(4)->text(0));
+        reader.action("mPreviousSection")->trigger();
+        reader.action("mPreviousSection")->trigger();
+        reader.action("mPreviousSection")->trigger();
+        QCOMPARE(reader.view->navigations.back(), book + "0");
+        const std::size_t atStart = reader.view->navigations.size();
+        reader.action("mPreviousSection")->trigger(); // before the opening there is nothing
+        QCOMPARE(reader.view->navigations.size(), atStart);
+
+        QCOMPARE(window->StatusBar1()->MessageText(), QString());
+        QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(window->StatusBar1()->MessageText(), QStringLiteral("Zoom 110 %"));
+        QCOMPARE(window->StatusBar1()->PanelText(3), QStringLiteral("The Vivode Raruvazudu")); // untouched
+        QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(window->StatusBar1()->MessageText(), QString());
+    }
+
+    // Help > Keyboard Shortcuts lists every key of every command, and the keys of the bars and side windows.
+    void shortcutListHoldsEveryKey()
+    {
+        FakePlatform platform;
+        Reader reader;
+        reader.window->show();
+        reader.action("mKeyboardShortcuts")->trigger();
+        QPointer<QWidget> list = reader.window->ShortcutsWindow();
+        QVERIFY(list && list->isVisible());
+        auto* keys = list->findChild<QTreeWidget*>(QStringLiteral("lstKeys"));
+        QVERIFY(keys);
+        QStringList rows;
+        for (QTreeWidgetItemIterator it(keys); *it; ++it) {
+            if ((*it)->parent() != nullptr) {
+                rows << (*it)->parent()->text(0) + QLatin1Char('|') + (*it)->text(0) + QLatin1Char('|') +
+                            (*it)->text(1);
+            }
+        }
+        int commandKeys = 0;
+        for (QAction* menu : reader.window->menuBar()->actions()) {
+            for (QAction* item : menu->menu()->actions()) {
+                for (const QKeySequence& key : item->shortcuts()) {
+                    ++commandKeys;
+                    const QString caption = item->text().remove(QLatin1Char('&')).remove(QStringLiteral("..."));
+                    const QString wanted = QStringLiteral("Reader window|") + caption + QLatin1Char('|');
+                    const bool listed = std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
+                        return row.startsWith(wanted) &&
+                               row.mid(wanted.size()).split(QStringLiteral(", ")).contains(key.toString());
+                    });
+                    QVERIFY2(listed, qPrintable(wanted + key.toString()));
+                }
+            }
+        }
+        QVERIFY(commandKeys >= 15);
+        QVERIFY(rows.contains(QStringLiteral("Bookmark window|Undo the last delete|Ctrl+Z")));
+        QVERIFY(rows.contains(QStringLiteral("Search window|Close the window|Esc")));
+        QTest::keyClick(keys, Qt::Key_Escape);
+        QTRY_VERIFY(list.isNull());
     }
 
     void closeBoxEndsTheProgram()

@@ -350,11 +350,42 @@ private Q_SLOTS:
         QVERIFY(s.platform.messages.shown.empty());
     }
 
+    // The keyword box opens empty; Up and Down in it bring back the keywords searched before, the latest
+    // first, and then what was typed.
+    void upAndDownOfferTheLastKeywords()
+    {
+        Searching s;
+        WriteBytes(s.platform.dataFolder() + "Search.tpl", "[<count/>][<keyword/>]");
+        for (const QString& keyword : {QStringLiteral("river"), QStringLiteral("stone"), QStringLiteral("river")}) {
+            if (s.search.isNull()) {
+                s.search = new frmSearch(*s.reader.link, s.reader.window.get());
+                s.search->show();
+            }
+            QVERIFY(s.search->txtSearch()->text().isEmpty());
+            s.search->txtSearch()->setText(keyword);
+            s.search->cmdSearch()->click();
+            QTRY_VERIFY(s.search.isNull());
+        }
+        s.search = new frmSearch(*s.reader.link, s.reader.window.get());
+        s.search->show();
+        QLineEdit* box = s.search->txtSearch();
+        QVERIFY(box->text().isEmpty());
+        QTest::keyClicks(box, QStringLiteral("wa"));
+        QStringList seen;
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) {
+            QTest::keyClick(box, key);
+            seen << box->text();
+        }
+        QCOMPARE(seen, QStringList({QStringLiteral("river"), QStringLiteral("stone"), QStringLiteral("stone"),
+                                    QStringLiteral("river"), QStringLiteral("wa"), QStringLiteral("wa")}));
+    }
+
     // However the scan is cut short, it ends at once: no page, no navigation, no message, no crash.
     void scanEndsCleanlyWhenInterrupted_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("search window closed") << QStringLiteral("close");
+        QTest::newRow("Esc pressed") << QStringLiteral("escape");
         QTest::newRow("reader window destroyed") << QStringLiteral("destroy");
         QTest::newRow("program quits") << QStringLiteral("quit");
     }
@@ -366,6 +397,8 @@ private Q_SLOTS:
         s.search->txtSearch()->setText(QStringLiteral("river"));
         if (how == QStringLiteral("close")) {
             s.yielder.action = [&] { s.search->close(); };
+        } else if (how == QStringLiteral("escape")) {
+            s.yielder.action = [&] { QTest::keyClick(s.search, Qt::Key_Escape); };
         } else if (how == QStringLiteral("destroy")) {
             s.yielder.action = [&] {
                 s.reader.view = nullptr;

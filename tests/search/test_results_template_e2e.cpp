@@ -83,6 +83,22 @@ private Q_SLOTS:
         QVERIFY(EvaluateInPage(engine, QStringLiteral("document.documentElement.scrollHeight")).toInt() >
                 20 * engine->height());
 
+        // A screen reader names each link by its hit's section; the page's bytes stay as written.
+        QCOMPARE(
+            EvaluateInPage(engine, QStringLiteral("document.querySelectorAll('.goLink a[aria-label]').length")).toInt(),
+            hits);
+        QCOMPARE(EvaluateInPage(engine, QStringLiteral("(function () { var a = document.querySelectorAll('.goLink a');"
+                                                       " var t = document.querySelectorAll('.results > .Title, "
+                                                       ".results > .title'); return a[a.length - 1]"
+                                                       ".getAttribute('aria-label') === 'Go to ' + t[t.length - 1]"
+                                                       ".textContent.replace(/\\s+/g, ' ').trim(); })()"))
+                     .toBool(),
+                 true);
+        QVERIFY(EvaluateInPage(engine, QStringLiteral("document.querySelector('.goLink a').getAttribute('aria-label')"))
+                    .toString()
+                    .startsWith(QStringLiteral("Go to ")));
+        QCOMPARE(CountOf(page, "aria-label=\""), 0);
+
         // Every hit, and the keyword in the summary line.
         std::optional<QWebEngineFindTextResult> found;
         engine->page()->findText(QString::fromLatin1(kFrequentWord), {},
@@ -100,7 +116,8 @@ private Q_SLOTS:
         const QString text = PdfText(pdf);
         // Hit lines keep the book's own letters, so the word is counted in any letter case.
         QCOMPARE(text.count(QString::fromLatin1(kFrequentWord), Qt::CaseInsensitive), hits + 1);
-        QCOMPARE(text.count(QStringLiteral("Go \u00BB\u00BB")), hits);
+        // The links lead nowhere on paper: they are left out of print.
+        QCOMPARE(text.count(QStringLiteral("Go \u00BB\u00BB")), 0);
     }
 };
 

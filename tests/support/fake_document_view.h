@@ -25,6 +25,7 @@ public:
     void ReadTopOfView(std::function<void(std::optional<ViewTop>)> done) override { done(TopOfView()); }
     bool AtFirstEntry() const override { return current <= 0; }
     void SetHitMark(const std::vector<std::string>& characters) override { hitMark = characters; }
+    void SetTheme(Theme resolved) override { theme = resolved; }
     void SetZoomFactor(double factor) override { zoom = factor; }
     double ZoomFactor() const override { return zoom; }
     void OpenFindBar() override { ++findBarOpened; }
@@ -47,6 +48,7 @@ public:
     std::vector<std::string> hitMark;
     bool browserOpens = true;
     double zoom = 1.0;
+    Theme theme = Theme::Book;
     int findBarOpened = 0;
     int reloads = 0;
     std::vector<std::string> history;                   // the addresses shown, in order
