@@ -10,14 +10,12 @@
 #include "core/ui/reader_settings.h"
 #include "core/ui/single_instance.h"
 #include "reader/ui/frm_main.h"
-#include "reader/ui/page_scheme.h"
 #include "resources/resource_names.h"
 #include "screens/frm_intro.h"
 
 int main(int argc, char* argv[])
 {
     PrepareQtApplication();
-    RegisterPageScheme();
     if (const auto exitCode = HandleCommandLine(argc, argv)) {
         return *exitCode;
     }

@@ -1,24 +1,18 @@
-// results_paint_bench [--runs N] [--scheme] PAGE...
-// With --scheme every page is read as the reader reads its results page: copied to the results page's place of a
-// folder of the benchmark's own and loaded through the reader's page scheme, which hands it over in pieces.
+// results_paint_bench [--runs N] PAGE...
 // Loads each results page in a web view, N rounds with the pages taken in turn, and prints for every page the
 // medians of: the first hit painted (the frame that first shows the first HiLite span to arrive, watched by a
 // script put into the page before its own), the engine's first contentful paint, the page's load event (all
 // three in ms from the start of the navigation) and the time from the load request to loadFinished.
 // Needs a display: run it under xvfb-run.
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
@@ -29,7 +23,6 @@
 #include <vector>
 
 #include "core/ui/qt_platform.h"
-#include "reader/ui/page_scheme.h"
 
 namespace {
 
@@ -121,11 +114,8 @@ template <typename Done> bool WaitUntil(Done done, int timeoutMs)
 
 class PaintProbe {
 public:
-    explicit PaintProbe(QWebEngineProfile* profile = nullptr)
+    PaintProbe()
     {
-        if (profile != nullptr) {
-            view_.setPage(new QWebEnginePage(profile, &view_));
-        }
         QWebEngineScript probe;
         probe.setName(QStringLiteral("paintProbe"));
         probe.setSourceCode(QString::fromLatin1(kProbeScript));
@@ -228,7 +218,7 @@ void PrintTime(double ms)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: results_paint_bench [--runs N] [--scheme] PAGE...\n");
+    std::fprintf(stderr, "usage: results_paint_bench [--runs N] PAGE...\n");
     return 2;
 }
 
@@ -237,7 +227,6 @@ int Usage()
 int main(int argc, char** argv)
 {
     PrepareQtApplication();
-    RegisterPageScheme();
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
     int runs = 5;
@@ -249,30 +238,9 @@ int main(int argc, char** argv)
         }
         arguments = arguments.mid(2);
     }
-    const bool throughScheme = !arguments.isEmpty() && arguments.front() == QStringLiteral("--scheme");
-    if (throughScheme) {
-        arguments = arguments.mid(1);
-    }
     if (arguments.isEmpty()) {
         return Usage();
     }
-    // The reader's way: the page in the results page's place, read through the page scheme.
-    QTemporaryDir folder;
-    const Configuration config((folder.path() + QStringLiteral("/bench")).toStdString(), 1, 0);
-    QDir().mkpath(QFileInfo(QString::fromStdString(config.URLSearch())).absolutePath());
-    QWebEngineProfile* profile = nullptr;
-    if (throughScheme) {
-        profile = new QWebEngineProfile(&app);
-        InstallPageScheme(profile, config);
-    }
-    const auto place = [&](const QUrl& page) {
-        if (!throughScheme) {
-            return page;
-        }
-        QFile::remove(QString::fromStdString(config.URLSearch()));
-        QFile::copy(page.toLocalFile(), QString::fromStdString(config.URLSearch()));
-        return ViewUrlOf(config, config.URLSearch());
-    };
     std::vector<QUrl> pages;
     for (const QString& path : arguments) {
         if (!QFileInfo(path).isFile()) {
@@ -284,11 +252,11 @@ int main(int argc, char** argv)
 
     // A first load that is not counted starts the engine. Every load then gets a view of its own, so that
     // no load pays for the clearing away of the page before it.
-    PaintProbe(profile).Measure(place(pages.front()));
+    PaintProbe().Measure(pages.front());
     std::vector<std::vector<Sample>> samples(pages.size());
     for (int run = 1; run <= runs; ++run) {
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            const std::optional<Sample> sample = PaintProbe(profile).Measure(place(pages[p]));
+            const std::optional<Sample> sample = PaintProbe().Measure(pages[p]);
             if (!sample) {
                 std::fprintf(stderr, "%s: did not load\n", qPrintable(pages[p].toLocalFile()));
                 return 1;

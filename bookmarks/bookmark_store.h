@@ -33,10 +33,10 @@ std::string FormatStore(const BookmarkList& bookmarks);
 void SaveBookmarks(const BookmarkList& bookmarks, const std::string& path);
 
 struct StoreLoadReport {
-    int bookmarksRead = 0;  // the bookmarks now in the list
-    int beyondLimit = 0;    // readable bookmarks after the 32,765 the list holds, not in the list
-    bool damaged = false;   // a save would not give back the file's bytes: something in it was not understood
-    std::string unreadable; // why the store could not be read (a folder or a named pipe in its place); empty: read
+    int bookmarksRead = 0;   // the bookmarks now in the list
+    int beyondLimit = 0;     // readable bookmarks after the 32,765 the list holds, not in the list
+    bool damaged = false;    // a save would not give back the file's bytes: something in it was not understood
+    std::string unreadable;  // why the store could not be read (a folder or a named pipe in its place); empty: read
     int withoutLocation = 0; // rows in the list with texts but no location: they open nothing
 };
 

@@ -220,15 +220,3 @@ void AppendGoLinkTarget(std::string& out, std::string_view vivodeFileName, std::
         out += *anchor;
     }
 }
-
-bool IsServedPage(const Configuration& config, std::string_view path)
-{
-    if (path.empty()) {
-        return false;
-    }
-    // The results page's links name the book page beside it: the data folder's, or the link to it in the
-    // user's folder when the results page is written there.
-    const std::string& results = config.URLSearch();
-    const std::string besideResults = results.substr(0, results.rfind('/') + 1) + config.VivodeFileName();
-    return path == config.URLPure() || path == results || path == besideResults;
-}

@@ -86,13 +86,6 @@ struct AddressedPage {
 AddressedPage PageOfAddress(const Configuration& config, std::string_view fileName, std::string_view query,
                             std::string_view fragment);
 
-// The view reads the book page and the results page under a scheme of its own, which hands the engine's parser
-// each file in pieces so that the first part paints before the rest has been parsed. Only these two files are
-// served under it (with the book page's name beside the results page, where the results page's links lead);
-// every address names them by their paths, under either scheme.
-inline constexpr std::string_view kPageScheme = "vivode";
-bool IsServedPage(const Configuration& config, std::string_view path);
-
 // The value of one parameter of a query, as written: ("section=5&bookmark=7", "bookmark") -> "7"; nullopt
 // when the query lacks it.
 std::optional<std::string_view> QueryValue(std::string_view query, std::string_view name);

@@ -20,7 +20,7 @@ bool OneOf(const std::string& value, std::initializer_list<const char*> options)
 
 bool IsLocalScheme(const std::string& scheme)
 {
-    return OneOf(Lower(scheme), {"file", "data", "about", "blob", "vivode"});
+    return OneOf(Lower(scheme), {"file", "data", "about", "blob"});
 }
 
 NavigationDecision DecideNavigation(const std::string& scheme, bool userFollowedLink)

@@ -6,8 +6,7 @@
 
 enum class NavigationDecision { Allow, OpenInBrowser, Refuse };
 
-// Schemes whose content never leaves the machine: "file", "data", "about", "blob", and "vivode", ours for the
-// book page and the results page. Case-insensitive.
+// Schemes whose content never leaves the machine: "file", "data", "about", "blob". Case-insensitive.
 bool IsLocalScheme(const std::string& scheme);
 
 // A navigation of the view to an address with this scheme. userFollowedLink: the user clicked a link (not a

@@ -129,7 +129,8 @@ void frmBookMarks::Form_Load()
     bool told = false;
     SkipOnFailure([&] { told = DamagedStoreKept(reader_.Config().Bookmarks()); });
     // A store that cannot be read at all is told at every opening: nothing can be saved while it stays so.
-    if (!report.unreadable.empty() || ((report.damaged || report.beyondLimit > 0 || report.withoutLocation > 0) && !told)) {
+    if (!report.unreadable.empty() ||
+        ((report.damaged || report.beyondLimit > 0 || report.withoutLocation > 0) && !told)) {
         // Told once the window is active, so that the message stands above it and the focus comes back here.
         untold_ = report;
     }

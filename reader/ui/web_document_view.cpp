@@ -16,7 +16,6 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
@@ -30,7 +29,6 @@
 #include "reader/ui/local_only_page.h"
 #include "reader/ui/page_context_menu.h"
 #include "reader/ui/page_printer.h"
-#include "reader/ui/page_scheme.h"
 #include "reader/ui/page_scripts.h"
 
 namespace {
@@ -53,6 +51,19 @@ std::optional<ViewTop> ViewTopOf(const QVariant& value)
         top.passage = Passage{FromQt(anchor), std::max(0, answer.value(QStringLiteral("chars")).toInt())};
     }
     return top;
+}
+
+QUrl UrlOf(const std::string& address)
+{
+    const AddressParts parts = SplitAddress(address);
+    QUrl url = QUrl::fromLocalFile(ToQt(parts.path));
+    if (parts.hasQuery) {
+        url.setQuery(ToQt(parts.query));
+    }
+    if (parts.hasFragment) {
+        url.setFragment(ToQt(parts.fragment));
+    }
+    return url;
 }
 
 // The engine's code for a load that was replaced by a later one: not a failure of the page.
@@ -80,9 +91,7 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
     layout->setSpacing(0);
     layout->addWidget(view_, 1);
     // The profile belongs to this widget, which outlives the engine view and its page.
-    QWebEngineProfile* profile = LocalOnlyPage::MakeLocalProfile(this);
-    InstallPageScheme(profile);
-    view_->setPage(new LocalOnlyPage(profile, view_));
+    view_->setPage(new LocalOnlyPage(LocalOnlyPage::MakeLocalProfile(this), view_));
     findBar_ = new FindBar(view_->page(), this);
     QWebEngineScript keepOffset;
     keepOffset.setName(QStringLiteral("keepPlace"));
@@ -163,7 +172,7 @@ bool WebDocumentView::eventFilter(QObject* watched, QEvent* event)
 
 void WebDocumentView::Navigate(const std::string& address, const std::optional<Passage>& passage)
 {
-    const QUrl url = ViewUrlOf(config_, address);
+    const QUrl url = UrlOf(address);
     const unsigned navigation = ++navigation_;
     if (!mayShowInPage(url)) {
         load(url, passage);
@@ -189,8 +198,7 @@ void WebDocumentView::Navigate(const std::string& address, const std::optional<P
 bool WebDocumentView::mayShowInPage(const QUrl& url) const
 {
     const QUrl shown = view_->url();
-    const QString path = LocalPathOf(url);
-    if (loading_ || path.isEmpty() || url.scheme() != shown.scheme() || path != LocalPathOf(shown)) {
+    if (loading_ || !url.isLocalFile() || !shown.isLocalFile() || url.toLocalFile() != shown.toLocalFile()) {
         return false;
     }
     // A print address is answered by the page's print dialog as it loads; it never comes here, but if it did
@@ -220,16 +228,15 @@ void WebDocumentView::load(const QUrl& url, const std::optional<Passage>& passag
 
 void WebDocumentView::PrintPage(const std::string& printAddress, bool preview)
 {
-    printer_->load(ViewUrlOf(config_, printAddress),
-                   preview ? PagePrinter::Answer::Preview : PagePrinter::Answer::Dialog);
+    printer_->load(UrlOf(printAddress), preview ? PagePrinter::Answer::Preview : PagePrinter::Answer::Dialog);
 }
 
 bool WebDocumentView::showProblemInstead(const QUrl& url)
 {
-    const QString path = LocalPathOf(url);
-    if (path.isEmpty()) {
+    if (!url.isLocalFile()) {
         return false;
     }
+    const QString path = url.toLocalFile();
     const std::optional<PageProblem> problem = ProblemOfLocalFile(path);
     if (!problem) {
         return false;

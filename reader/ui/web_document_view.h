@@ -3,7 +3,6 @@
 #include <QUrl>
 #include <vector>
 
-#include "core/configuration.h"
 #include "core/ui/document_view_host.h"
 
 class FindBar;
@@ -63,7 +62,6 @@ private:
     // Mouse buttons and Ctrl+wheel in the page; true when the event was used.
     bool handlePageInput(QEvent* event);
 
-    Configuration config_; // the book page and the results page are read through our scheme
     QWebEngineView* view_;
     PagePrinter* printer_ = nullptr;
     FindBar* findBar_ = nullptr;

@@ -142,33 +142,6 @@ private Q_SLOTS:
         QTEST(page.place, "place");
     }
 
-    // Only the book page and the results page are read through the view's own scheme.
-    void servedPages_data()
-    {
-        QTest::addColumn<bool>("userFolder");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("served");
-        QTest::newRow("the book page") << false << "/opt/vivode/data/VivodeRaruvazudu.htm" << true;
-        QTest::newRow("the results page") << false << "/opt/vivode/data/Search.htm" << true;
-        QTest::newRow("the template") << false << "/opt/vivode/data/Search.tpl" << false;
-        QTest::newRow("another file of the folder") << false << "/opt/vivode/data/notes.htm" << false;
-        QTest::newRow("the book's name elsewhere") << false << "/tmp/VivodeRaruvazudu.htm" << false;
-        QTest::newRow("a path that climbs out") << false << "/opt/vivode/data/../data/Search.htm" << false;
-        QTest::newRow("nothing") << false << "" << false;
-        QTest::newRow("the results page in the user's folder") << true << "/home/u/v/Search.htm" << true;
-        QTest::newRow("the book's link beside it") << true << "/home/u/v/VivodeRaruvazudu.htm" << true;
-        QTest::newRow("the data folder's book page too") << true << "/opt/vivode/data/VivodeRaruvazudu.htm" << true;
-        QTest::newRow("the data folder's results page no more") << true << "/opt/vivode/data/Search.htm" << false;
-    }
-    void servedPages()
-    {
-        QFETCH(bool, userFolder);
-        QFETCH(QString, path);
-        const Configuration config =
-            userFolder ? Configuration("/opt/vivode", "/home/u/v/", 1, 0) : Configuration("/opt/vivode", 1, 0);
-        QTEST(IsServedPage(config, path.toStdString()), "served");
-    }
-
     // The store's location, read by the bookmark window's rule.
     void locations_data()
     {

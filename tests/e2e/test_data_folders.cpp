@@ -83,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(view);
         QVERIFY(QString::fromStdString(view->LocationURL()).contains(QStringLiteral("VivodeRaruvazudu.htm")));
         QWebEngineView* engine = view->engine();
-        QCOMPARE(LocalPathOf(engine->url()).toStdString(), install.dataFolder() + "VivodeRaruvazudu.htm");
+        QCOMPARE(engine->url().toLocalFile().toStdString(), install.dataFolder() + "VivodeRaruvazudu.htm");
 
         // A chapter from the tree.
         reader.tvContents()->expandAll();
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QVERIFY2(link.hasMatch(), qPrintable(href));
         QCOMPARE(LoadAndWait(engine, [&] { QVERIFY(ClickInPage(engine, QStringLiteral(".goLink a"))); }),
                  link.captured(1).toInt());
-        QCOMPARE(LocalPathOf(engine->url()).toStdString(), install.dataFolder() + "VivodeRaruvazudu.htm");
+        QCOMPARE(engine->url().toLocalFile().toStdString(), install.dataFolder() + "VivodeRaruvazudu.htm");
 
         // A bookmark saved into the folder's store and opened again.
         QCOMPARE(LoadAndWait(engine, [&] { ClickNode(reader.tvContents(), 6); }), 5);

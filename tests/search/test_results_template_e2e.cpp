@@ -74,11 +74,6 @@ private Q_SLOTS:
         const int hits = CountOf(page, "class=\"HiLite\"");
         QVERIFY2(hits > 200, qPrintable(QString::number(hits)));
         QCOMPARE(CountOf(page, "class=\"goLink\""), hits);
-        // The page was read through the view's own scheme, in pieces, and every hit arrived.
-        QCOMPARE(engine->url().scheme(), QStringLiteral("vivode"));
-        QVERIFY2(page.size() > 2 * 48 * 1024, qPrintable(QString::number(page.size()))); // more than the first piece
-        QCOMPARE(EvaluateInPage(engine, QStringLiteral("document.getElementsByClassName('HiLite').length")).toInt(),
-                 hits);
         // The last hit lies far below the window: the page is taller than many screens.
         QVERIFY(EvaluateInPage(engine, QStringLiteral("document.documentElement.scrollHeight")).toInt() >
                 20 * engine->height());
