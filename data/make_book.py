@@ -674,6 +674,7 @@ SCRIPT = r"""
       notice.style.display = shown === null ? 'block' : 'none';
     }
     window.shownSection = shown;
+    window.shownSectionElement = shown === null ? null : all[shown];
   }
 
   function scrollToAnchor() {

@@ -23,6 +23,8 @@ if (!window.vivodePlace) {
       return b;
     }
     function shownSection() {
+      // The book page names its shown section: looking through a large page's sections costs a pass over it.
+      if (window.shownSectionElement) { return window.shownSectionElement; }
       var all = document.querySelectorAll('[id=sections]');
       for (var i = 0; i < all.length; i++) { if (all[i].getClientRects().length > 0) { return all[i]; } }
       return document.body;
