@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -126,6 +127,21 @@ QString SocketName(const QString& dataFolder)
 }
 
 constexpr uid_t kNobody = 65534;
+
+// Whether another user can reach path: every folder above it lets others through. A build root whose own top
+// is closed to others (a chroot made with mktemp -d) cannot hold another user's socket at all.
+bool OthersCanReach(const QString& path)
+{
+    for (QString folder = QFileInfo(path).absolutePath();; folder = QFileInfo(folder).absolutePath()) {
+        struct stat facts {};
+        if (::stat(QFile::encodeName(folder).constData(), &facts) != 0 || (facts.st_mode & S_IXOTH) == 0) {
+            return false;
+        }
+        if (folder == QStringLiteral("/")) {
+            return true;
+        }
+    }
+}
 
 } // namespace
 
@@ -301,6 +317,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, plant);
         QTemporaryDir dir;
+        if (!OthersCanReach(dir.path())) {
+            QSKIP("another user cannot reach the temporary folder here");
+        }
         const QString program = MakeInstall(dir);
         QVERIFY(!program.isEmpty());
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("data/VivodeReader.lock")));
