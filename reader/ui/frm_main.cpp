@@ -206,6 +206,12 @@ void frmMain::TellNotice(const std::string& text)
     StatusBar1_->SetNotice(ReaderStatusBar::Notice::Failure, ToQt(text));
 }
 
+void frmMain::TellFound(const std::string& text)
+{
+    StatusBar1_->SetNotice(ReaderStatusBar::Notice::Search, ToQt(text));
+    StatusBar1_->Announce();
+}
+
 void frmMain::PageProcessEnded(const QString& notice)
 {
     StatusBar1_->SetNotice(ReaderStatusBar::Notice::Failure, notice);

@@ -63,6 +63,7 @@ public:
     PageShown Shown() const override;
     std::optional<ViewTop> TopOfView() override;
     void TellNotice(const std::string& text) override;
+    void TellFound(const std::string& text) override;
 
 protected:
     void changeEvent(QEvent* event) override;
