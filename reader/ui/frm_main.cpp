@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -78,7 +79,13 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
     // Over the page, inside its widget: it takes the page's place and size, and the page keeps loading behind it.
     txtSection_ = new SectionTextView(ie_);
     txtSection_->hide();
-    ie_->installEventFilter(this);
+    // The page's own part of the view: the bars under it (find, read aloud) stay in sight below the text.
+    if (ie_->layout() != nullptr && ie_->layout()->count() > 0 && ie_->layout()->itemAt(0)->widget() != nullptr) {
+        pageArea_ = ie_->layout()->itemAt(0)->widget();
+    } else {
+        pageArea_ = ie_;
+    }
+    pageArea_->installEventFilter(this);
     tvContents_->setAccessibleDescription(
         QStringLiteral("The book's topics and chapters: choose one with the arrow keys or a click to read it"));
     setAccessibleName(windowTitle());
@@ -110,6 +117,11 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
     connect(ie_, &DocumentViewHost::zoomStepAsked, this,
             [this](int direction) { RunCommand(direction > 0 ? Command::ZoomIn : Command::ZoomOut); });
     client_->installEventFilter(this);
+}
+
+void frmMain::placeTextView()
+{
+    txtSection_->setGeometry(pageArea_ == ie_ ? ie_->rect() : pageArea_->geometry());
 }
 
 void frmMain::Form_Load()
@@ -342,8 +354,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == client_ && event->type() == QEvent::Resize) {
         dockBars();
         Form_Resize();
-    } else if (watched == ie_ && event->type() == QEvent::Resize) {
-        txtSection_->setGeometry(ie_->rect());
+    } else if (watched == pageArea_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        placeTextView();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -104,6 +104,7 @@ private:
     void txtSection_LinkChosen(const QUrl& url);
     // Whether the text view stands over the page now.
     bool textShown() const;
+    void placeTextView();
     // The keyboard goes to what shows the book: the text view, or the page.
     void focusReading();
     void showPlace(const BookPlace& place);
@@ -129,6 +130,7 @@ private:
     QSize resizedForFrame_; // the outer size the resize rule last ran for
     DocumentViewHost* ie_ = nullptr;
     SectionTextView* txtSection_ = nullptr;
+    QWidget* pageArea_ = nullptr; // the part of the view the page takes, which the text view covers
     ReadingView readingView_ = ReadingView::Page;
     std::optional<BookPlace> textPlace_; // the place the text view was last put at
     ReaderStatusBar* StatusBar1_ = nullptr;

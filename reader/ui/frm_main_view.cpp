@@ -77,7 +77,7 @@ void frmMain::followInText()
         textPlace_ = shown_.place;
         txtSection_->ShowSection(Config().URLPure(), shown_.place->section, shown_.place->passage);
     }
-    txtSection_->setGeometry(ie_->rect());
+    placeTextView();
     txtSection_->show();
     txtSection_->raise();
 }
