@@ -106,6 +106,11 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
     connect(ie_, &DocumentViewHost::shownUrlChanged, this, &frmMain::NoteShownUrl);
     connect(ie_, &DocumentViewHost::pageShown, this, &frmMain::followPageTop);
     connect(txtSection_, &SectionTextView::linkChosen, this, &frmMain::txtSection_LinkChosen);
+    connect(ie_, &DocumentViewHost::findAsked, this, [this](const QString& text, bool backward, bool typed) {
+        if (textShown()) {
+            txtSection_->FindText(text, backward, typed);
+        }
+    });
     // Queued: the box waits for the user, and the engine's signal should return first.
     connect(ie_, &DocumentViewHost::pageProcessEnded, this, &frmMain::PageProcessEnded, Qt::QueuedConnection);
     // The page tells no scrolling of its own (the engine's scroll signal stays silent here): the place at the

@@ -154,3 +154,30 @@ void SectionTextView::applyLook()
                                          .arg(ColourName(colours.text), ColourName(colours.heading),
                                               ColourName(colours.link), ColourName(colours.muted)));
 }
+
+bool SectionTextView::FindText(const QString& text, bool backward, bool typed)
+{
+    if (text.isEmpty()) {
+        QTextCursor caret = textCursor();
+        caret.clearSelection();
+        setTextCursor(caret);
+        return false;
+    }
+    const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    QTextCursor from = textCursor();
+    if (typed || backward) {
+        from.setPosition(textCursor().selectionStart());
+    }
+    QTextCursor match = document()->find(text, from, flags);
+    if (match.isNull()) {
+        QTextCursor end(document());
+        end.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+        match = document()->find(text, end, flags);
+    }
+    if (match.isNull()) {
+        return false;
+    }
+    setTextCursor(match);
+    ensureCursorVisible();
+    return true;
+}

@@ -29,6 +29,10 @@ public:
     // The vertical scroll offset in pixels of this view.
     int ScrollOffset() const;
 
+    // Selects the next (or previous) match of text from the caret, round the section's end; typed: the text
+    // changed, so the match at the caret still counts. False when the section holds none.
+    bool FindText(const QString& text, bool backward, bool typed);
+
     void SetColours(Theme resolved);
     void SetZoomPercent(int percent);
 

@@ -160,6 +160,22 @@ private Q_SLOTS:
         QVERIFY(r.caretParagraph().startsWith(QStringLiteral("Para 6.3 ")));
     }
 
+    // Find in the page finds in the text while the text view shows: as typed, then on and round the end.
+    void findWorksInTheText()
+    {
+        TextReader r;
+        r.reader.action("mTextView")->trigger();
+        r.reader.window->ShowPlace(BookPlace{3, std::nullopt, std::nullopt});
+        Q_EMIT r.reader.view->findAsked(QStringLiteral("para 3.1"), false, true);
+        QCOMPARE(r.caretParagraph().left(10), QStringLiteral("Para 3.1 b"));
+        Q_EMIT r.reader.view->findAsked(QStringLiteral("para 3.12"), false, true);
+        QCOMPARE(r.text()->textCursor().selectedText(), QStringLiteral("Para 3.12"));
+        Q_EMIT r.reader.view->findAsked(QStringLiteral("Title 3"), false, false);
+        QCOMPARE(r.text()->textCursor().selectionStart(), 0); // round the end to the title
+        Q_EMIT r.reader.view->findAsked(QStringLiteral("Para 3.4"), true, false);
+        QVERIFY2(r.caretParagraph().startsWith(QStringLiteral("Para 3.40 ")), qPrintable(r.caretParagraph()));
+    }
+
     // The choice lasts to the next start; theme and zoom reach the text.
     void choiceIsKeptWithThemeAndZoom()
     {
