@@ -56,6 +56,12 @@ frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView) : QMainWi
     readAloud_ = AttachReadAloud(*this); // read aloud
     restoreReading();
     Form_Load();
+    QAccessible::installActivationObserver(this);
+}
+
+frmMain::~frmMain()
+{
+    QAccessible::removeActivationObserver(this);
 }
 
 void frmMain::createControls(const DocumentViewFactory& makeView)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAccessible>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -29,11 +30,12 @@ using DocumentViewFactory = std::function<DocumentViewHost*(QWidget* parent)>;
 // The reader window: menus, toolbar, contents tree, document view and status bar. Creating it runs its load:
 // the tree is built and section 0 of the book is requested. The search, bookmark and about windows it opens
 // are its own; the first two reach it through ReaderLink.
-class frmMain final : public QMainWindow, public ReaderLink {
+class frmMain final : public QMainWindow, public ReaderLink, private QAccessible::ActivationObserver {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmMain)
 public:
     explicit frmMain(QWidget* parent = nullptr, const DocumentViewFactory& makeView = {});
+    ~frmMain() override;
 
     ContentsTree* tvContents() const { return tvContents_; }
     ContentsSplitter* splContents() const { return splContents_; }
@@ -108,6 +110,9 @@ private:
     // The keyboard goes to what shows the book: the text view, or the page.
     void focusReading();
     void showPlace(const BookPlace& place);
+    // A screen reader started (or ended) while the program runs: the text view is chosen for it, unless the
+    // user has chosen a view.
+    void accessibilityActiveChanged(bool active) override;
     // Keeps the place read and the window's size and position for the next start.
     void RememberReading();
     void restoreReading();

@@ -64,6 +64,13 @@ void frmMain::ChooseReadingView(ReadingView view, bool kept)
     }
 }
 
+void frmMain::accessibilityActiveChanged(bool active)
+{
+    if (active && !settings_.ReadingView()) {
+        SkipOnFailure([&] { ChooseReadingView(ReadingView::Text, false); });
+    }
+}
+
 void frmMain::followInText()
 {
     const bool book = shown_.kind == AddressedPage::Kind::Book && shown_.place;
