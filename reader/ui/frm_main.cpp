@@ -260,6 +260,7 @@ void frmMain::markHitsOf(const std::optional<std::string>& keyword)
         word = last->keyword;
     }
     ie_->SetHitMark(word ? MarkedCharacters(MakeSearchKeyword(*word)) : std::vector<std::string>());
+    hitWord_ = word ? ToQt(*word) : QString();
 }
 
 void frmMain::NoteShownUrl(const QUrl& url)
@@ -276,6 +277,9 @@ void frmMain::NoteShownUrl(const QUrl& url)
         shown_ = page;
         if (fromResults) {
             followInText();
+            if (textShown()) {
+                txtSection_->MarkWordAtCaret(hitWord_);
+            }
             focusReading();
         }
     }

@@ -138,6 +138,7 @@ private:
     QWidget* pageArea_ = nullptr; // the part of the view the page takes, which the text view covers
     ReadingView readingView_ = ReadingView::Page;
     std::optional<BookPlace> textPlace_; // the place the text view was last put at
+    QString hitWord_;                    // the searched word of the results page shown last
     ReaderStatusBar* StatusBar1_ = nullptr;
     const Configuration config_;         // from the program's facts when the window is made
     std::vector<ContentsNode> contents_; // the tree as built: titles of the sections shown

@@ -41,6 +41,7 @@ SectionTextView::SectionTextView(QWidget* parent) : QTextBrowser(parent)
 
 void SectionTextView::ShowSection(const std::string& bookPath, int section, const std::optional<Passage>& passage)
 {
+    setExtraSelections({});
     if (section_ != section || bookPath_ != bookPath) {
         section_ = section;
         bookPath_ = bookPath;
@@ -180,4 +181,24 @@ bool SectionTextView::FindText(const QString& text, bool backward, bool typed)
     setTextCursor(match);
     ensureCursorVisible();
     return true;
+}
+
+void SectionTextView::MarkWordAtCaret(const QString& word)
+{
+    QList<QTextEdit::ExtraSelection> marks;
+    const QTextBlock block = textCursor().block();
+    if (!word.isEmpty() && block.isValid()) {
+        const PageColours& colours = ColoursOf(theme_).page;
+        QTextCursor from(block);
+        for (QTextCursor match = document()->find(word, from);
+             !match.isNull() && match.selectionEnd() <= block.position() + block.length();
+             match = document()->find(word, match)) {
+            QTextEdit::ExtraSelection mark;
+            mark.cursor = match;
+            mark.format.setBackground(QColor::fromRgb(static_cast<QRgb>(colours.hitBack)));
+            mark.format.setForeground(QColor::fromRgb(static_cast<QRgb>(colours.hitText)));
+            marks << mark;
+        }
+    }
+    setExtraSelections(marks);
 }

@@ -33,6 +33,10 @@ public:
     // changed, so the match at the caret still counts. False when the section holds none.
     bool FindText(const QString& text, bool backward, bool typed);
 
+    // Marks each match of word (any letter case) in the caret's paragraph, as a followed hit's word is marked in
+    // the page; an empty word, or another section shown, takes the marks away.
+    void MarkWordAtCaret(const QString& word);
+
     void SetColours(Theme resolved);
     void SetZoomPercent(int percent);
 

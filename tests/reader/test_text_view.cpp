@@ -111,7 +111,7 @@ private Q_SLOTS:
     {
         TextReader r;
         r.reader.action("mTextView")->trigger();
-        r.reader.view->FollowLink(r.data + "Search.htm");
+        r.reader.window->ShowResults(std::string("RIVER"));
         QVERIFY(!r.textShown());
         r.reader.view->FollowLink(r.data + "VivodeRaruvazudu.htm?section=3#c3p20");
         QVERIFY(r.textShown());
@@ -119,6 +119,11 @@ private Q_SLOTS:
         QVERIFY2(r.caretParagraph().startsWith(QStringLiteral("Para 3.20 ")), qPrintable(r.caretParagraph()));
         QCOMPARE(r.text()->PassageAtTop(), std::optional(Passage{"c3p20", 0}));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r.text()));
+        // The searched word is marked at the hit, in its paragraph only.
+        const QList<QTextEdit::ExtraSelection> marks = r.text()->extraSelections();
+        QCOMPARE(marks.size(), 1);
+        QCOMPARE(marks.first().cursor.selectedText(), QStringLiteral("river"));
+        QCOMPARE(marks.first().cursor.block().text().left(10), QStringLiteral("Para 3.20 "));
         // Back: the results page again, in the page view.
         r.reader.action("mBack")->trigger();
         QVERIFY(!r.textShown());
