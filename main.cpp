@@ -8,6 +8,7 @@
 #include "core/ui/qt_platform.h"
 #include "core/ui/reader_look.h"
 #include "core/ui/reader_settings.h"
+#include "core/ui/screen_reader.h"
 #include "core/ui/single_instance.h"
 #include "reader/ui/frm_main.h"
 #include "resources/resource_names.h"
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
     ReaderSettings::GuardSettingsFile();
     InstallQtPlatform();
     QApplication::setWindowIcon(ApplicationIcon());
+    // Before the first web view: the engine reads its accessibility switch then.
+    PrepareForScreenReader();
     // Every window, the splash first, in the look the user chose.
     ApplyTheme(ReaderSettings().Theme());
 

@@ -40,6 +40,9 @@ public:
     // Tells the user of a failure that does not stop the work (the reader's message panel).
     virtual void TellNotice(const std::string& text) = 0;
 
+    // Tells the user what a search found (the reader's message panel, announced to screen readers).
+    virtual void TellFound(const std::string& text) = 0;
+
     // Where the program's files lie: one for the reader and the windows it owns.
     virtual const Configuration& Config() const = 0;
 };

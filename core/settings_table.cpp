@@ -40,6 +40,8 @@ std::string_view SettingKey(Setting setting)
         return "reader/contentsWidth";
     case Setting::KeywordHistory:
         return "search/keywords";
+    case Setting::ReadingView:
+        return "view/reading";
     }
     return "";
 }
@@ -167,4 +169,28 @@ std::vector<std::string> WithKeyword(std::vector<std::string> history, const std
         history.resize(kMaxKeywordHistory);
     }
     return history;
+}
+
+std::string_view ReadingViewText(ReadingView view)
+{
+    return view == ReadingView::Text ? "text" : "page";
+}
+
+std::optional<ReadingView> ReadingViewOfText(std::string_view stored)
+{
+    if (stored == "text") {
+        return ReadingView::Text;
+    }
+    if (stored == "page") {
+        return ReadingView::Page;
+    }
+    return std::nullopt;
+}
+
+ReadingView StartingReadingView(std::optional<ReadingView> kept, bool screenReaderRuns)
+{
+    if (kept) {
+        return *kept;
+    }
+    return screenReaderRuns ? ReadingView::Text : ReadingView::Page;
 }

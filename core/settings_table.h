@@ -20,6 +20,7 @@ enum class Setting {
     Theme,              // the colours of the pages and windows: "book", "sepia", "dark" or "system"
     ContentsWidth,      // the contents pane's width in pixels, as the user left it
     KeywordHistory,     // the last keywords searched, the latest first
+    ReadingView,        // the view the user chose for the book: "page" or "text"; none while never chosen
 };
 
 // The key in the settings file: Setting::Zoom -> "view/zoom".
@@ -74,3 +75,13 @@ std::string KeywordHistoryText(const std::vector<std::string>& history);
 // The history after a search for keyword: it comes first, an earlier search for the very same text goes, and
 // the oldest falls off past kMaxKeywordHistory. A keyword of blanks only, or one holding a line end, is not kept.
 std::vector<std::string> WithKeyword(std::vector<std::string> history, const std::string& keyword);
+
+// How the book's sections are shown: the page (the web view, as written) or the text view (a plain text
+// browser that screen readers read line by line).
+enum class ReadingView { Page, Text };
+//   ReadingView::Text <-> "text"; a missing or damaged text gives nullopt (never chosen)
+std::string_view ReadingViewText(ReadingView view);
+std::optional<ReadingView> ReadingViewOfText(std::string_view stored);
+// The view at start: the one the user chose and kept; else the text view while a screen reader runs.
+//   (nullopt, true) -> Text;  (Page, true) -> Page;  (nullopt, false) -> Page
+ReadingView StartingReadingView(std::optional<ReadingView> kept, bool screenReaderRuns);

@@ -20,6 +20,7 @@ const std::vector<MenuEntry>& ReaderMenus()
          {{"mZoomIn", "Zoom &In", {"Ctrl++", "Ctrl+="}, Command::ZoomIn, std::nullopt},
           {"mZoomOut", "Zoom &Out", {"Ctrl+-"}, Command::ZoomOut, std::nullopt},
           {"mZoomReset", "&Actual Size", {"Ctrl+0"}, Command::ZoomReset, std::nullopt},
+          {"mTextView", "&Text View", {"Ctrl+Shift+T"}, Command::TextView, std::nullopt},
           {"mViewSep1", "", {}, Command::None, std::nullopt},
           {"mFind", "&Find in Page...", {"Ctrl+F"}, Command::Find, std::nullopt},
           {"mViewSep2", "", {}, Command::None, std::nullopt},

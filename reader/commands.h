@@ -23,6 +23,7 @@ enum class Command {
     PreviousSection,
     ContinueReading,
     ReadAloud, // read aloud (speech/)
+    TextView,  // the section as plain text, for screen readers and the keyboard
     ThemeMenu, // the place of the Theme submenu (ThemeMenu())
     ThemeBook,
     ThemeSepia,

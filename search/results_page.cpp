@@ -74,6 +74,7 @@ ResultsPageOutcome WriteResultsPage(const ResultsFragment& fragment, const Searc
     parts.push_back(rest);
     parts.emplace_back("\r\n");
     ResultsPageOutcome outcome;
+    outcome.hits = hitCount;
     try {
         // Not flushed: the page can be made again, and a search should not wait for the disk.
         ReplaceFileSafely(files.URLSearch, parts, Durability::Unflushed);
@@ -86,4 +87,9 @@ ResultsPageOutcome WriteResultsPage(const ResultsFragment& fragment, const Searc
         outcome.notice = NoPlaceForHitsNotice(files.URLSearchTemplate);
     }
     return outcome;
+}
+
+std::string FoundNoticeText(int hits)
+{
+    return std::to_string(hits) + " line(s) found";
 }

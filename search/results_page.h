@@ -15,7 +15,11 @@ std::string ReadResultsTemplate(const std::string& path);
 struct ResultsPageOutcome {
     bool written = false; // false: the failure was told, and the earlier page is on disk, whole
     std::string notice;   // for a page written: what the user should know about it (empty: nothing)
+    int hits = 0;         // the lines found, as the page counts them
 };
+
+// What the reader announces once a results page is written: 246 -> "246 line(s) found", as the page says it.
+std::string FoundNoticeText(int hits);
 
 // Writes the results page: the template text with "<count/>" replaced by the hit count, then "<keyword/>"
 // by the keyword's page text, then "<result/>" by the fragment, each pass leaving alone what it inserted;

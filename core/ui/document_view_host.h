@@ -42,6 +42,9 @@ Q_SIGNALS:
     // The page shown changed and is ready to be read: a load finished, or the book page showed another of its
     // sections without loading. Everything that reads the page shown listens here, not to the engine's loads.
     void pageShown(const QUrl& url);
+    // The find bar under the page asked to find text (typed: the text changed; else a step on or back), so that
+    // a view shown over the page finds in its own text too.
+    void findAsked(const QString& text, bool backward, bool typed);
     // The user asked for one zoom step in the page itself (Ctrl+wheel): +1 larger, -1 smaller.
     void zoomStepAsked(int direction);
     // The page's render process ended before its time, and the view is blank; notice says so, in words.

@@ -134,6 +134,17 @@ void ReaderSettings::SetContentsWidth(int width)
     Store(Setting::ContentsWidth, width);
 }
 
+std::optional<ReadingView> ReaderSettings::ReadingView() const
+{
+    return ReadingViewOfText(TextOf(Setting::ReadingView));
+}
+
+void ReaderSettings::SetReadingView(::ReadingView view)
+{
+    const std::string_view text = ReadingViewText(view);
+    Store(Setting::ReadingView, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 std::vector<std::string> ReaderSettings::KeywordHistory() const
 {
     return KeywordHistoryOfText(TextOf(Setting::KeywordHistory));

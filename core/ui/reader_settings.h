@@ -39,6 +39,10 @@ public:
     std::vector<std::string> KeywordHistory() const;
     void SetKeywordHistory(const std::vector<std::string>& history);
 
+    // The view the user chose for the book; nullopt while never chosen.
+    std::optional<::ReadingView> ReadingView() const;
+    void SetReadingView(::ReadingView view);
+
     std::optional<::LastSearch> LastSearch() const;
     void SetLastSearch(const ::LastSearch& search);
 };

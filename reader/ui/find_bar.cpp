@@ -45,7 +45,7 @@ FindBar::FindBar(QWebEnginePage* page, QWidget* parent)
     layout->addWidget(lblReport_);
     layout->addWidget(cmdClose_);
 
-    connect(txtFind_, &QLineEdit::textEdited, this, [this] { find(false); });
+    connect(txtFind_, &QLineEdit::textEdited, this, [this] { find(false, true); });
     connect(cmdNext_, &QToolButton::clicked, this, [this] { find(false); });
     connect(cmdPrevious_, &QToolButton::clicked, this, [this] { find(true); });
     connect(cmdClose_, &QToolButton::clicked, this, &FindBar::Close);
@@ -78,9 +78,10 @@ void FindBar::Close()
     }
 }
 
-void FindBar::find(bool backward)
+void FindBar::find(bool backward, bool typed)
 {
     const QString text = txtFind_->text();
+    Q_EMIT findAsked(text, backward, typed);
     if (text.isEmpty()) {
         page_->findText(QString());
         lblReport_->clear();

@@ -24,11 +24,15 @@ public:
     QLineEdit* txtFind() const { return txtFind_; }
     QLabel* lblReport() const { return lblReport_; }
 
+Q_SIGNALS:
+    // A find was asked: typed (the text changed) or a step to the next or previous match.
+    void findAsked(const QString& text, bool backward, bool typed);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void find(bool backward);
+    void find(bool backward, bool typed = false);
     void showResult(const QWebEngineFindTextResult& result);
 
     QWebEnginePage* page_;

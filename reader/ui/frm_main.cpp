@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -27,6 +28,7 @@
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/read_aloud_hookup.h" // read aloud
 #include "reader/ui/reader_status_bar.h"
+#include "reader/ui/section_text_view.h"
 #include "reader/ui/web_document_view.h"
 #include "resources/resource_names.h"
 #include "search/search_keyword.h"
@@ -54,6 +56,12 @@ frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView) : QMainWi
     readAloud_ = AttachReadAloud(*this); // read aloud
     restoreReading();
     Form_Load();
+    QAccessible::installActivationObserver(this);
+}
+
+frmMain::~frmMain()
+{
+    QAccessible::removeActivationObserver(this);
 }
 
 void frmMain::createControls(const DocumentViewFactory& makeView)
@@ -74,6 +82,16 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
     ie_->setObjectName(QStringLiteral("ie"));
     ie_->setAccessibleName(QStringLiteral("Book"));
     ie_->setAccessibleDescription(QStringLiteral("The text of the section chosen in the contents"));
+    // Over the page, inside its widget: it takes the page's place and size, and the page keeps loading behind it.
+    txtSection_ = new SectionTextView(ie_);
+    txtSection_->hide();
+    // The page's own part of the view: the bars under it (find, read aloud) stay in sight below the text.
+    if (ie_->layout() != nullptr && ie_->layout()->count() > 0 && ie_->layout()->itemAt(0)->widget() != nullptr) {
+        pageArea_ = ie_->layout()->itemAt(0)->widget();
+    } else {
+        pageArea_ = ie_;
+    }
+    pageArea_->installEventFilter(this);
     tvContents_->setAccessibleDescription(
         QStringLiteral("The book's topics and chapters: choose one with the arrow keys or a click to read it"));
     setAccessibleName(windowTitle());
@@ -92,6 +110,13 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
     connect(splContents_, &ContentsSplitter::released, this,
             [this] { SkipOnFailure([&] { settings_.SetContentsWidth(tvContents_->width()); }); });
     connect(ie_, &DocumentViewHost::shownUrlChanged, this, &frmMain::NoteShownUrl);
+    connect(ie_, &DocumentViewHost::pageShown, this, &frmMain::followPageTop);
+    connect(txtSection_, &SectionTextView::linkChosen, this, &frmMain::txtSection_LinkChosen);
+    connect(ie_, &DocumentViewHost::findAsked, this, [this](const QString& text, bool backward, bool typed) {
+        if (textShown()) {
+            txtSection_->FindText(text, backward, typed);
+        }
+    });
     // Queued: the box waits for the user, and the engine's signal should return first.
     connect(ie_, &DocumentViewHost::pageProcessEnded, this, &frmMain::PageProcessEnded, Qt::QueuedConnection);
     // The page tells no scrolling of its own (the engine's scroll signal stays silent here): the place at the
@@ -105,6 +130,11 @@ void frmMain::createControls(const DocumentViewFactory& makeView)
     client_->installEventFilter(this);
 }
 
+void frmMain::placeTextView()
+{
+    txtSection_->setGeometry(pageArea_ == ie_ ? ie_->rect() : pageArea_->geometry());
+}
+
 void frmMain::Form_Load()
 {
     std::vector<std::string> titles;
@@ -116,7 +146,7 @@ void frmMain::Form_Load()
         }
     });
     SkipOnFailure([&] {
-        ShowPlace(BookPlace{0, std::nullopt, std::nullopt});
+        showPlace(BookPlace{0, std::nullopt, std::nullopt});
         startPage_ = true;
     });
     SkipOnFailure([&] { StatusBar1_->SetTitle(QStringLiteral("The Vivode Raruvazudu")); });
@@ -154,7 +184,7 @@ void frmMain::tvContents_NodeClick(QTreeWidgetItem* node)
 {
     int section = 0;
     SkipOnFailure([&] { section = SectionOfNode(ContentsTree::Index(node)); });
-    SkipOnFailure([&] { ShowPlace(BookPlace{section, std::nullopt, std::nullopt}); });
+    SkipOnFailure([&] { showPlace(BookPlace{section, std::nullopt, std::nullopt}); });
     SkipOnFailure([&] { StatusBar1_->SetTitle(node->text(0)); });
 }
 
@@ -164,10 +194,17 @@ void frmMain::tvContents_NodeEnter(QTreeWidgetItem* node)
     if (shown.kind != PageShown::Kind::Book || shown.section != SectionOfNode(ContentsTree::Index(node))) {
         tvContents_NodeClick(node);
     }
-    ie_->setFocus(Qt::OtherFocusReason);
+    focusReading();
 }
 
 void frmMain::ShowPlace(const BookPlace& place)
+{
+    // Asked by a side window (Go to): the reader's keyboard is then in the text at the place.
+    showPlace(place);
+    focusReading();
+}
+
+void frmMain::showPlace(const BookPlace& place)
 {
     // Known at once, before the view has begun to load: an Add right after Go to records the bookmark's page.
     shown_ = AddressedPage{AddressedPage::Kind::Book, place};
@@ -190,6 +227,12 @@ void frmMain::ShowResults(const std::optional<std::string>& keyword)
 void frmMain::TellNotice(const std::string& text)
 {
     StatusBar1_->SetNotice(ReaderStatusBar::Notice::Failure, ToQt(text));
+}
+
+void frmMain::TellFound(const std::string& text)
+{
+    StatusBar1_->SetNotice(ReaderStatusBar::Notice::Search, ToQt(text));
+    StatusBar1_->Announce();
 }
 
 void frmMain::PageProcessEnded(const QString& notice)
@@ -217,6 +260,7 @@ void frmMain::markHitsOf(const std::optional<std::string>& keyword)
         word = last->keyword;
     }
     ie_->SetHitMark(word ? MarkedCharacters(MakeSearchKeyword(*word)) : std::vector<std::string>());
+    hitWord_ = word ? ToQt(*word) : QString();
 }
 
 void frmMain::NoteShownUrl(const QUrl& url)
@@ -229,10 +273,15 @@ void frmMain::NoteShownUrl(const QUrl& url)
     // reader asked stays.
     if (!askedByReader) {
         // A result link followed: the section it opens is read in the page, so the page keeps the keyboard.
-        if (shown_.kind == AddressedPage::Kind::Results && page.kind == AddressedPage::Kind::Book) {
-            ie_->setFocus(Qt::OtherFocusReason);
-        }
+        const bool fromResults = shown_.kind == AddressedPage::Kind::Results && page.kind == AddressedPage::Kind::Book;
         shown_ = page;
+        if (fromResults) {
+            followInText();
+            if (textShown()) {
+                txtSection_->MarkWordAtCaret(hitWord_);
+            }
+            focusReading();
+        }
     }
     startPage_ = ie_->AtFirstEntry();
     followShownPage();
@@ -258,6 +307,7 @@ void frmMain::followShownPage()
         toldReadAloud_ = shown;
         TellReadAloud(readAloud_, shown);
     }
+    followInText();
 }
 
 PageShown frmMain::Shown() const
@@ -267,6 +317,15 @@ PageShown frmMain::Shown() const
 
 std::optional<ViewTop> frmMain::TopOfView()
 {
+    if (textShown()) {
+        // The passage names the same text in both views; the page's offset is kept only beside a passage.
+        const std::optional<Passage> passage = txtSection_->PassageAtTop();
+        if (!passage) {
+            return ViewTop{0, std::nullopt};
+        }
+        const std::optional<ViewTop> pageTop = ie_->TopOfView();
+        return ViewTop{pageTop ? pageTop->offset : 0, passage};
+    }
     return ie_->TopOfView();
 }
 
@@ -310,6 +369,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == client_ && event->type() == QEvent::Resize) {
         dockBars();
         Form_Resize();
+    } else if (watched == pageArea_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        placeTextView();
     }
     return QMainWindow::eventFilter(watched, event);
 }

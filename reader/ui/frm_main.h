@@ -1,4 +1,5 @@
 #pragma once
+#include <QAccessible>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -21,6 +22,7 @@ class QTimer;
 class QUrl;
 class ReadAloud; // read aloud
 class ReaderStatusBar;
+class SectionTextView;
 
 // Makes the reader's document view; tests pass a recording fake.
 using DocumentViewFactory = std::function<DocumentViewHost*(QWidget* parent)>;
@@ -28,15 +30,18 @@ using DocumentViewFactory = std::function<DocumentViewHost*(QWidget* parent)>;
 // The reader window: menus, toolbar, contents tree, document view and status bar. Creating it runs its load:
 // the tree is built and section 0 of the book is requested. The search, bookmark and about windows it opens
 // are its own; the first two reach it through ReaderLink.
-class frmMain final : public QMainWindow, public ReaderLink {
+class frmMain final : public QMainWindow, public ReaderLink, private QAccessible::ActivationObserver {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmMain)
 public:
     explicit frmMain(QWidget* parent = nullptr, const DocumentViewFactory& makeView = {});
+    ~frmMain() override;
 
     ContentsTree* tvContents() const { return tvContents_; }
     ContentsSplitter* splContents() const { return splContents_; }
     DocumentViewHost* ie() const { return ie_; }
+    // The text view over the page (View > Text View); hidden while the page view is chosen or no section shows.
+    SectionTextView* txtSection() const { return txtSection_; }
     ReaderStatusBar* StatusBar1() const { return StatusBar1_; }
     QToolBar* Toolbar1() const { return Toolbar1_; }
     const Configuration& Config() const override { return config_; }
@@ -60,6 +65,7 @@ public:
     PageShown Shown() const override;
     std::optional<ViewTop> TopOfView() override;
     void TellNotice(const std::string& text) override;
+    void TellFound(const std::string& text) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -90,6 +96,23 @@ private:
     void ChooseTheme(Theme chosen);
     void showTheme(Theme chosen);
     void ContinueReading();
+    // Shows the book in the text view or the page view; kept: the choice is the user's and is kept for later starts.
+    void ChooseReadingView(ReadingView view, bool kept);
+    // The text view follows what the view shows: the book's section shown (at the place asked), or nothing.
+    void followInText();
+    // The text view moves to the passage the page put at its top (a step back or forward restores one).
+    void followPageTop();
+    // A link chosen in the text view is followed by the reader, through the page.
+    void txtSection_LinkChosen(const QUrl& url);
+    // Whether the text view stands over the page now.
+    bool textShown() const;
+    void placeTextView();
+    // The keyboard goes to what shows the book: the text view, or the page.
+    void focusReading();
+    void showPlace(const BookPlace& place);
+    // A screen reader started (or ended) while the program runs: the text view is chosen for it, unless the
+    // user has chosen a view.
+    void accessibilityActiveChanged(bool active) override;
     // Keeps the place read and the window's size and position for the next start.
     void RememberReading();
     void restoreReading();
@@ -111,6 +134,11 @@ private:
     ContentsSplitter* splContents_ = nullptr;
     QSize resizedForFrame_; // the outer size the resize rule last ran for
     DocumentViewHost* ie_ = nullptr;
+    SectionTextView* txtSection_ = nullptr;
+    QWidget* pageArea_ = nullptr; // the part of the view the page takes, which the text view covers
+    ReadingView readingView_ = ReadingView::Page;
+    std::optional<BookPlace> textPlace_; // the place the text view was last put at
+    QString hitWord_;                    // the searched word of the results page shown last
     ReaderStatusBar* StatusBar1_ = nullptr;
     const Configuration config_;         // from the program's facts when the window is made
     std::vector<ContentsNode> contents_; // the tree as built: titles of the sections shown

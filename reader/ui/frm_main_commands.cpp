@@ -84,6 +84,7 @@ QAction* frmMain::createAction(const MenuItem& item)
         action->setToolTip(ToQt(item.button->tooltip.empty() ? item.button->description : item.button->tooltip));
     }
     const Command command = item.command;
+    action->setCheckable(command == Command::TextView);
     connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
     return action;
 }
@@ -175,6 +176,11 @@ void frmMain::RunCommand(Command command)
     case Command::ContinueReading:
         SkipOnFailure([&] { ContinueReading(); });
         break;
+    case Command::TextView:
+        SkipOnFailure([&] {
+            ChooseReadingView(readingView_ == ReadingView::Text ? ReadingView::Page : ReadingView::Text, true);
+        });
+        break;
     case Command::ReadAloud: // read aloud
         readAloud_->Toggle();
         break;
@@ -226,7 +232,7 @@ void frmMain::ShowNeighbourSection(int step)
         section = lastRead_->section;
     }
     if (const std::optional<int> next = NeighbourSection(section, step, static_cast<int>(contents_.size()))) {
-        ShowPlace(BookPlace{*next, std::nullopt, std::nullopt});
+        showPlace(BookPlace{*next, std::nullopt, std::nullopt});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "reader/ui/reader_status_bar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -91,6 +92,12 @@ void ReaderStatusBar::SetNotice(Notice kind, const QString& text)
     messagePanel_->setText(shown);
     messagePanel_->setAccessibleName(shown);
     messagePanel_->setVisible(!shown.isEmpty());
+}
+
+void ReaderStatusBar::Announce()
+{
+    QAccessibleEvent alert(messagePanel_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 QString ReaderStatusBar::MessageText() const

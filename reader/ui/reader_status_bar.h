@@ -22,6 +22,8 @@ public:
     enum class Notice { Failure, Zoom, Search, Speech };
     void SetNotice(Notice kind, const QString& text);
     QString MessageText() const;
+    // Screen readers speak the message panel now, as an alert.
+    void Announce();
 
 private:
     void UpdateClock();

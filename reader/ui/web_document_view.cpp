@@ -109,6 +109,7 @@ WebDocumentView::WebDocumentView(QWidget* parent) : DocumentViewHost(parent), vi
         Q_EMIT pageShown(view_->url());
     });
     connect(this, &DocumentViewHost::pageShown, findBar_, &FindBar::PageShown);
+    connect(findBar_, &FindBar::findAsked, this, &DocumentViewHost::findAsked);
     view_->setObjectName(QStringLiteral("ieEngine"));
     view_->installEventFilter(this);
     setFocusProxy(view_);

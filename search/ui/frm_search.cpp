@@ -171,6 +171,7 @@ void frmSearch::cmdSearch_Click()
             return;
         }
         reader_.ShowResults(keyword);
+        reader_.TellFound(FoundNoticeText(outcome->hits));
         if (!outcome->notice.empty()) {
             reader_.TellNotice(outcome->notice);
         }

@@ -165,15 +165,26 @@ private Q_SLOTS:
                 }
             }
         }
-        QCOMPARE(
-            commands,
-            QStringList({QStringLiteral("mPrint"), QStringLiteral("mPrintPreview"), QStringLiteral("mExit"),
-                         QStringLiteral("mZoomIn"), QStringLiteral("mZoomOut"), QStringLiteral("mZoomReset"),
-                         QStringLiteral("mFind"), QStringLiteral("mTheme"), QStringLiteral("mBack"),
-                         QStringLiteral("mForward"), QStringLiteral("mNextSection"), QStringLiteral("mPreviousSection"),
-                         QStringLiteral("mContinueReading"), QStringLiteral("mReadAloud"), QStringLiteral("mSearch"),
-                         QStringLiteral("mBookmark"), QStringLiteral("mKeyboardShortcuts"), QStringLiteral("mAbout"),
-                         QStringLiteral("mFeedback")}));
+        QCOMPARE(commands, QStringList({QStringLiteral("mPrint"),
+                                        QStringLiteral("mPrintPreview"),
+                                        QStringLiteral("mExit"),
+                                        QStringLiteral("mZoomIn"),
+                                        QStringLiteral("mZoomOut"),
+                                        QStringLiteral("mZoomReset"),
+                                        QStringLiteral("mTextView"),
+                                        QStringLiteral("mFind"),
+                                        QStringLiteral("mTheme"),
+                                        QStringLiteral("mBack"),
+                                        QStringLiteral("mForward"),
+                                        QStringLiteral("mNextSection"),
+                                        QStringLiteral("mPreviousSection"),
+                                        QStringLiteral("mContinueReading"),
+                                        QStringLiteral("mReadAloud"),
+                                        QStringLiteral("mSearch"),
+                                        QStringLiteral("mBookmark"),
+                                        QStringLiteral("mKeyboardShortcuts"),
+                                        QStringLiteral("mAbout"),
+                                        QStringLiteral("mFeedback")}));
     }
 };
 

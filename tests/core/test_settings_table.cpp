@@ -83,11 +83,25 @@ private Q_SLOTS:
         QVERIFY(KeywordHistoryOfText("").empty());
     }
 
+    // The view chosen and kept wins at start; never chosen, a running screen reader picks the text view.
+    void readingView()
+    {
+        QCOMPARE(ReadingViewOfText(ReadingViewText(ReadingView::Text)), std::optional(ReadingView::Text));
+        QCOMPARE(ReadingViewOfText(ReadingViewText(ReadingView::Page)), std::optional(ReadingView::Page));
+        QCOMPARE(ReadingViewOfText(""), std::optional<ReadingView>());
+        QCOMPARE(ReadingViewOfText("Text"), std::optional<ReadingView>());
+        QCOMPARE(StartingReadingView(std::nullopt, true), ReadingView::Text);
+        QCOMPARE(StartingReadingView(std::nullopt, false), ReadingView::Page);
+        QCOMPARE(StartingReadingView(ReadingView::Page, true), ReadingView::Page);
+        QCOMPARE(StartingReadingView(ReadingView::Text, false), ReadingView::Text);
+    }
+
     void everySettingHasAKeyOfItsOwn()
     {
         const std::vector<Setting> all = {
             Setting::Zoom,       Setting::ReadingPlace, Setting::ReaderGeometry, Setting::BookmarkWindowSize,
-            Setting::LastSearch, Setting::Theme,        Setting::ContentsWidth,  Setting::KeywordHistory};
+            Setting::LastSearch, Setting::Theme,        Setting::ContentsWidth,  Setting::KeywordHistory,
+            Setting::ReadingView};
         std::set<std::string_view> keys;
         for (const Setting setting : all) {
             QVERIFY(!SettingKey(setting).empty());

@@ -67,7 +67,8 @@ private Q_SLOTS:
                      {QStringLiteral("&File:mPrint=&Print=Ctrl+P,mPrintPreview=Print Pre&view=Ctrl+Shift+P,mnuSep=-=,"
                                      "mExit=E&xit="),
                       QStringLiteral("&View:mZoomIn=Zoom &In=Ctrl++,mZoomOut=Zoom &Out=Ctrl+-,"
-                                     "mZoomReset=&Actual Size=Ctrl+0,mViewSep1=-=,mFind=&Find in Page...=Ctrl+F,"
+                                     "mZoomReset=&Actual Size=Ctrl+0,mTextView=&Text "
+                                     "View=Ctrl+Shift+T,mViewSep1=-=,mFind=&Find in Page...=Ctrl+F,"
                                      "mViewSep2=-=,mTheme=T&heme=,mViewSep5=-=,mBack=&Back=Alt+Left,mForward=For&ward="
                                      "Alt+Right,mViewSep3=-=,"
                                      "mNextSection=&Next Section=Ctrl+PgDown,"

@@ -225,6 +225,9 @@ private Q_SLOTS:
         if (!page.isEmpty()) {
             QCOMPARE(QByteArray::fromStdString(written), page);
         }
+        // The reader is told the count the page holds.
+        const std::string count = written.substr(1, written.find(']') - 1);
+        QCOMPARE(s.reader.view->found, std::vector<std::string>{count + " line(s) found"});
     }
 
     // The results page replaces the earlier one whole, never writes through a link in its place, and keeps the

@@ -25,6 +25,7 @@ public:
     }
     PageShown Shown() const override { return shown; }
     void TellNotice(const std::string& text) override { notices.push_back(text); }
+    void TellFound(const std::string& text) override { found.push_back(text); }
     std::optional<ViewTop> TopOfView() override
     {
         if (duringScrollTop) {
@@ -55,6 +56,7 @@ public:
     std::vector<BookPlace> places;
     std::vector<std::optional<std::string>> results;
     std::vector<std::string> notices;
+    std::vector<std::string> found; // what the searches told as found
     PageShown shown;
     std::optional<int> scrollTop = 0;
     std::optional<Passage> passageAtTop;
