@@ -42,6 +42,10 @@ std::string_view SettingKey(Setting setting)
         return "search/keywords";
     case Setting::ReadingView:
         return "view/reading";
+    case Setting::ReadAloudSpeed:
+        return "readAloud/speed";
+    case Setting::ReadAloudVoice:
+        return "readAloud/voice";
     }
     return "";
 }
@@ -193,4 +197,15 @@ ReadingView StartingReadingView(std::optional<ReadingView> kept, bool screenRead
         return *kept;
     }
     return screenReaderRuns ? ReadingView::Text : ReadingView::Page;
+}
+
+int SpeedFromStored(const std::string& stored)
+{
+    int speed = 0;
+    const char* end = stored.data() + stored.size();
+    const auto [at, error] = std::from_chars(stored.data(), end, speed);
+    if (error != std::errc() || at != end || speed < kSlowestSpeed || speed > kFastestSpeed) {
+        return 0;
+    }
+    return speed;
 }

@@ -21,10 +21,18 @@ enum class Setting {
     ContentsWidth,      // the contents pane's width in pixels, as the user left it
     KeywordHistory,     // the last keywords searched, the latest first
     ReadingView,        // the view the user chose for the book: "page" or "text"; none while never chosen
+    ReadAloudSpeed,     // the read-aloud speed step, from kSlowestSpeed to kFastestSpeed
+    ReadAloudVoice,     // the read-aloud voice's key; none: the book language's first voice
 };
 
 // The key in the settings file: Setting::Zoom -> "view/zoom".
 std::string_view SettingKey(Setting setting);
+
+// The read-aloud speed is a step from the slowest to the fastest; 0 is the engine's own speed.
+inline constexpr int kSlowestSpeed = -10;
+inline constexpr int kFastestSpeed = 10;
+// A kept speed read back: a whole number on the scale; anything else gives the engine's own speed (0).
+int SpeedFromStored(const std::string& stored);
 
 // The zoom scale, in percent: a stored zoom is one of its steps, anything else gives kDefaultZoomPercent.
 inline constexpr int kDefaultZoomPercent = 100;

@@ -8,17 +8,6 @@ double SpeechRate(int speed)
     return std::clamp(speed, kSlowestSpeed, kFastestSpeed) / 10.0;
 }
 
-int SpeedFromStored(const std::string& stored)
-{
-    int speed = 0;
-    const char* end = stored.data() + stored.size();
-    const auto [at, error] = std::from_chars(stored.data(), end, speed);
-    if (error != std::errc() || at != end || speed < kSlowestSpeed || speed > kFastestSpeed) {
-        return 0;
-    }
-    return speed;
-}
-
 std::string SpeedText(int speed)
 {
     if (speed == 0) {

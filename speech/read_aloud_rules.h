@@ -2,17 +2,12 @@
 #include <cstddef>
 #include <string>
 
-// The read-aloud rules that are neither sentences nor voices: the speed, the watchdog and the messages.
+#include "core/settings_table.h" // the speed's scale and its stored form
 
-// The speed is a step from the slowest to the fastest; 0 is the engine's own speed.
-inline constexpr int kSlowestSpeed = -10;
-inline constexpr int kFastestSpeed = 10;
+// The read-aloud rules that are neither sentences nor voices: the speed, the watchdog and the messages.
 
 // The engine's rate for a speed step, from -1 to 1: SpeechRate(5) == 0.5.
 double SpeechRate(int speed);
-
-// A kept speed read back: a whole number on the scale; anything else gives the engine's own speed (0).
-int SpeedFromStored(const std::string& stored);
 
 // What the bar shows for a speed: "normal", "+3", "\u22123".
 std::string SpeedText(int speed);

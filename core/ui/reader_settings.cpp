@@ -164,3 +164,23 @@ void ReaderSettings::SetTheme(::Theme theme)
 {
     Store(Setting::Theme, ToQt(std::string(ThemeText(theme))));
 }
+
+int ReaderSettings::ReadAloudSpeed() const
+{
+    return SpeedFromStored(TextOf(Setting::ReadAloudSpeed));
+}
+
+void ReaderSettings::SetReadAloudSpeed(int speed)
+{
+    Store(Setting::ReadAloudSpeed, speed);
+}
+
+std::string ReaderSettings::ReadAloudVoice() const
+{
+    return TextOf(Setting::ReadAloudVoice);
+}
+
+void ReaderSettings::SetReadAloudVoice(const std::string& voice)
+{
+    Store(Setting::ReadAloudVoice, ToQt(voice));
+}

@@ -43,6 +43,12 @@ public:
     std::optional<::ReadingView> ReadingView() const;
     void SetReadingView(::ReadingView view);
 
+    // The read-aloud speed step (SpeedFromStored) and voice key ("": the book language's first voice).
+    int ReadAloudSpeed() const;
+    void SetReadAloudSpeed(int speed);
+    std::string ReadAloudVoice() const;
+    void SetReadAloudVoice(const std::string& voice);
+
     std::optional<::LastSearch> LastSearch() const;
     void SetLastSearch(const ::LastSearch& search);
 };

@@ -99,9 +99,9 @@ private Q_SLOTS:
     void everySettingHasAKeyOfItsOwn()
     {
         const std::vector<Setting> all = {
-            Setting::Zoom,       Setting::ReadingPlace, Setting::ReaderGeometry, Setting::BookmarkWindowSize,
-            Setting::LastSearch, Setting::Theme,        Setting::ContentsWidth,  Setting::KeywordHistory,
-            Setting::ReadingView};
+            Setting::Zoom,        Setting::ReadingPlace,   Setting::ReaderGeometry, Setting::BookmarkWindowSize,
+            Setting::LastSearch,  Setting::Theme,          Setting::ContentsWidth,  Setting::KeywordHistory,
+            Setting::ReadingView, Setting::ReadAloudSpeed, Setting::ReadAloudVoice};
         std::set<std::string_view> keys;
         for (const Setting setting : all) {
             QVERIFY(!SettingKey(setting).empty());
