@@ -28,6 +28,7 @@
 #include "search/ui/frm_search.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/page_probe.h"
+#include "tests/support/print_dialog.h"
 
 namespace {
 
@@ -98,26 +99,6 @@ std::vector<InkColumns> InkOfPages(const QString& pdf, const QString& prefix)
         }
         pages.push_back(ink);
     }
-}
-
-// Answers the print dialog that the page's request opens as a user would: the file to print to, then Print.
-void AnswerPrintDialogWith(const QString& pdf, QObject* context)
-{
-    auto* poll = new QTimer(context);
-    QObject::connect(poll, &QTimer::timeout, context, [poll, pdf] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        poll->deleteLater();
-        poll->stop();
-        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
-            file->setText(pdf);
-        }
-        QPushButton* print = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        print->click();
-    });
-    poll->start(50);
 }
 
 } // namespace

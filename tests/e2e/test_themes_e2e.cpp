@@ -25,6 +25,7 @@
 #include "search/ui/frm_search.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/page_probe.h"
+#include "tests/support/print_dialog.h"
 
 Q_DECLARE_METATYPE(Theme)
 
@@ -77,25 +78,6 @@ QImage Frame(QWebEngineView* engine)
 void Trigger(frmMain& reader, const char* name)
 {
     reader.findChild<QAction*>(QString::fromLatin1(name))->trigger();
-}
-
-// Answers the print dialog as a user would: the file to print to, then Print.
-void AnswerPrintDialogWith(const QString& pdf, QObject* context)
-{
-    auto* poll = new QTimer(context);
-    QObject::connect(poll, &QTimer::timeout, context, [poll, pdf] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        poll->deleteLater();
-        poll->stop();
-        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
-            file->setText(pdf);
-        }
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    });
-    poll->start(50);
 }
 
 } // namespace
