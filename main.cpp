@@ -11,6 +11,7 @@
 #include "core/ui/screen_reader.h"
 #include "core/ui/single_instance.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/page_scheme.h"
 #include "resources/resource_names.h"
 #include "screens/frm_intro.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char* argv[])
     if (const auto exitCode = HandleCommandLine(argc, argv)) {
         return *exitCode;
     }
+    // Before the application object: the engine reads the schemes it is given once.
+    RegisterPageScheme();
     std::optional<DisplayGuard> noDisplay(std::in_place);
     QApplication app(argc, argv);
     noDisplay.reset();

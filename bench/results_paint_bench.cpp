@@ -1,18 +1,23 @@
 // results_paint_bench [--runs N] PAGE...
-// Loads each results page in a web view, N rounds with the pages taken in turn, and prints for every page the
-// medians of: the first hit painted (the frame that first shows the first HiLite span to arrive, watched by a
-// script put into the page before its own), the engine's first contentful paint, the page's load event (all
-// three in ms from the start of the navigation) and the time from the load request to loadFinished.
-// Needs a display: run it under xvfb-run.
+// Loads each results page in a web view, N rounds with the pages taken in turn, and prints every run and, for
+// every page, the medians of: the first hit painted (the frame that first shows the first HiLite span to arrive,
+// watched by a script put into the page before its own), the engine's first contentful paint, the page's load event
+// (all three in ms from the start of the navigation) and the time from the load request to loadFinished. A PAGE written
+// "vivode:PATH" is read as the reader reads its results page, through its page scheme (in pieces); a plain PATH is read
+// as a file. Needs a display: run it under xvfb-run.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
@@ -22,7 +27,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/configuration.h"
 #include "core/ui/qt_platform.h"
+#include "reader/ui/page_scheme.h"
 
 namespace {
 
@@ -112,10 +119,23 @@ template <typename Done> bool WaitUntil(Done done, int timeoutMs)
     return true;
 }
 
+// A results page to load: as a file, or as the reader's results page (a copy named Search.htm in a folder of
+// its own, read through the page scheme).
+struct Page {
+    QString label;
+    QString path;
+    std::optional<Configuration> served; // through the page scheme
+};
+
 class PaintProbe {
 public:
-    PaintProbe()
+    // Every probe has a profile of its own, as every reader window has.
+    explicit PaintProbe(const Page& page)
     {
+        if (page.served) {
+            InstallPageScheme(&profile_, *page.served);
+        }
+        view_.setPage(new QWebEnginePage(&profile_, &view_));
         QWebEngineScript probe;
         probe.setName(QStringLiteral("paintProbe"));
         probe.setSourceCode(QString::fromLatin1(kProbeScript));
@@ -133,8 +153,9 @@ public:
 
     // Loads the page in a view that has shown nothing but a blank page, and waits until it has loaded and
     // painted what it will.
-    std::optional<Sample> Measure(const QUrl& page)
+    std::optional<Sample> Measure(const Page& shown)
     {
+        const QUrl page = PageUrl(&profile_, shown.path.toStdString());
         if (!Load(QUrl(QStringLiteral("about:blank")))) {
             return std::nullopt;
         }
@@ -190,6 +211,7 @@ private:
         return answer->value;
     }
 
+    QWebEngineProfile profile_; // before the view: it outlives the view's page
     QWebEngineView view_;
     QElapsedTimer sinceLoad_;
     bool finished_ = false;
@@ -227,6 +249,7 @@ int Usage()
 int main(int argc, char** argv)
 {
     PrepareQtApplication();
+    RegisterPageScheme();
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
     int runs = 5;
@@ -241,24 +264,37 @@ int main(int argc, char** argv)
     if (arguments.isEmpty()) {
         return Usage();
     }
-    std::vector<QUrl> pages;
-    for (const QString& path : arguments) {
+    QTemporaryDir servedCopies;
+    std::vector<Page> pages;
+    for (const QString& argument : arguments) {
+        const bool throughScheme = argument.startsWith(QStringLiteral("vivode:"));
+        const QString path = throughScheme ? argument.mid(7) : argument;
         if (!QFileInfo(path).isFile()) {
             std::fprintf(stderr, "%s: no such file\n", qPrintable(path));
             return 2;
         }
-        pages.push_back(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        Page page{argument, QFileInfo(path).absoluteFilePath(), std::nullopt};
+        if (throughScheme) {
+            const QString folder = servedCopies.filePath(QString::number(pages.size())) + QLatin1Char('/');
+            if (!QDir().mkpath(folder) || !QFile::copy(path, folder + QStringLiteral("Search.htm"))) {
+                std::fprintf(stderr, "%s: cannot copy it into %s\n", qPrintable(path), qPrintable(folder));
+                return 2;
+            }
+            page.served = Configuration(folder.toStdString(), folder.toStdString(), 1, 0);
+            page.path = folder + QStringLiteral("Search.htm");
+        }
+        pages.push_back(page);
     }
 
     // A first load that is not counted starts the engine. Every load then gets a view of its own, so that
     // no load pays for the clearing away of the page before it.
-    PaintProbe().Measure(pages.front());
+    PaintProbe(pages.front()).Measure(pages.front());
     std::vector<std::vector<Sample>> samples(pages.size());
     for (int run = 1; run <= runs; ++run) {
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            const std::optional<Sample> sample = PaintProbe().Measure(pages[p]);
+            const std::optional<Sample> sample = PaintProbe(pages[p]).Measure(pages[p]);
             if (!sample) {
-                std::fprintf(stderr, "%s: did not load\n", qPrintable(pages[p].toLocalFile()));
+                std::fprintf(stderr, "%s: did not load\n", qPrintable(pages[p].label));
                 return 1;
             }
             samples[p].push_back(*sample);
@@ -281,7 +317,7 @@ int main(int argc, char** argv)
             }
             return Median(values);
         };
-        std::printf("| %s", qPrintable(QFileInfo(arguments.at(static_cast<qsizetype>(p))).fileName()));
+        std::printf("| %s", qPrintable(pages[p].label));
         PrintTime(median(&Sample::firstHit));
         PrintTime(median(&Sample::nextFrame));
         PrintTime(median(&Sample::fcp));

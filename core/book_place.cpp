@@ -129,6 +129,14 @@ AddressedPage PageOfAddress(const Configuration& config, std::string_view fileNa
     return page;
 }
 
+bool ServedInPieces(const Configuration& config, std::string_view path)
+{
+    const std::string& results = config.URLSearch();
+    const std::string besideResults =
+        results.substr(0, results.size() - LastPathPart(results).size()) + config.VivodeFileName();
+    return path == config.URLPure() || path == results || path == besideResults;
+}
+
 std::string LocationText(int section, std::optional<int> offset)
 {
     std::string out;

@@ -86,6 +86,19 @@ struct AddressedPage {
 AddressedPage PageOfAddress(const Configuration& config, std::string_view fileName, std::string_view query,
                             std::string_view fragment);
 
+// The reader's own scheme for the pages it reads in pieces (see ServedInPieces); its addresses are one host,
+// the file's path and, like a file's, a query and a fragment:
+//   "vivode://pages/opt/vivode/data/VivodeRaruvazudu.htm?section=3"
+inline constexpr std::string_view kPageScheme = "vivode";
+inline constexpr std::string_view kPageHost = "pages";
+
+// Whether path is one of the two pages the view reads through kPageScheme: the book page in the data folder
+// or under its own name beside the results page (the link that keeps the results page's links working), and
+// the results page. Every other path, however alike, is not:
+//   ("/opt/vivode/data/VivodeRaruvazudu.htm") -> true;  ("/home/ann/.local/share/V/R/Search.htm") -> true
+//   ("/opt/vivode/data/Search.tpl") -> false;  ("/opt/vivode/data/../data/VivodeRaruvazudu.htm") -> false
+bool ServedInPieces(const Configuration& config, std::string_view path);
+
 // The value of one parameter of a query, as written: ("section=5&bookmark=7", "bookmark") -> "7"; nullopt
 // when the query lacks it.
 std::optional<std::string_view> QueryValue(std::string_view query, std::string_view name);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/book_place.h"
+
 namespace {
 
 std::string Lower(std::string text)
@@ -20,7 +22,7 @@ bool OneOf(const std::string& value, std::initializer_list<const char*> options)
 
 bool IsLocalScheme(const std::string& scheme)
 {
-    return OneOf(Lower(scheme), {"file", "data", "about", "blob"});
+    return OneOf(Lower(scheme), {"file", "data", "about", "blob"}) || Lower(scheme) == kPageScheme;
 }
 
 NavigationDecision DecideNavigation(const std::string& scheme, bool userFollowedLink)

@@ -6,7 +6,8 @@
 
 enum class NavigationDecision { Allow, OpenInBrowser, Refuse };
 
-// Schemes whose content never leaves the machine: "file", "data", "about", "blob". Case-insensitive.
+// Schemes whose content never leaves the machine: "file", "data", "about", "blob", and the reader's own page
+// scheme (kPageScheme). Case-insensitive.
 bool IsLocalScheme(const std::string& scheme);
 
 // A navigation of the view to an address with this scheme. userFollowedLink: the user clicked a link (not a

@@ -11,6 +11,7 @@
 #include "reader/commands.h"
 #include "reader/shown_page.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/page_scheme.h"
 #include "reader/ui/reader_status_bar.h"
 #include "reader/ui/section_text_view.h"
 
@@ -118,7 +119,8 @@ void frmMain::txtSection_LinkChosen(const QUrl& url)
     const AddressedPage page =
         PageOfAddress(Config(), FromQt(QFileInfo(url.path()).fileName()), FromQt(url.query(QUrl::FullyDecoded)),
                       FromQt(url.fragment(QUrl::FullyDecoded)));
-    if (page.kind == AddressedPage::Kind::Book && page.place && (url.scheme().isEmpty() || url.isLocalFile())) {
+    if (page.kind == AddressedPage::Kind::Book && page.place &&
+        (url.scheme().isEmpty() || !LocalPathOf(url).isEmpty())) {
         showPlace(*page.place);
     } else if (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https")) {
         ie_->Navigate(FromQt(url.toString()), "_blank");

@@ -6,8 +6,10 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 
+#include "core/configuration.h"
 #include "core/ui/qt_text.h"
 #include "reader/navigation_policy.h"
+#include "reader/ui/page_scheme.h"
 #include "reader/ui/page_scripts.h"
 
 namespace {
@@ -42,6 +44,9 @@ QWebEngineProfile* LocalOnlyPage::MakeLocalProfile(QObject* owner)
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    if (PageSchemeRegistered()) {
+        InstallPageScheme(profile, Configuration());
+    }
     return profile;
 }
 

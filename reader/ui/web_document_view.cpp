@@ -29,6 +29,7 @@
 #include "reader/ui/local_only_page.h"
 #include "reader/ui/page_context_menu.h"
 #include "reader/ui/page_printer.h"
+#include "reader/ui/page_scheme.h"
 #include "reader/ui/page_scripts.h"
 
 namespace {
@@ -51,19 +52,6 @@ std::optional<ViewTop> ViewTopOf(const QVariant& value)
         top.passage = Passage{FromQt(anchor), std::max(0, answer.value(QStringLiteral("chars")).toInt())};
     }
     return top;
-}
-
-QUrl UrlOf(const std::string& address)
-{
-    const AddressParts parts = SplitAddress(address);
-    QUrl url = QUrl::fromLocalFile(ToQt(parts.path));
-    if (parts.hasQuery) {
-        url.setQuery(ToQt(parts.query));
-    }
-    if (parts.hasFragment) {
-        url.setFragment(ToQt(parts.fragment));
-    }
-    return url;
 }
 
 // The engine's code for a load that was replaced by a later one: not a failure of the page.
@@ -173,7 +161,7 @@ bool WebDocumentView::eventFilter(QObject* watched, QEvent* event)
 
 void WebDocumentView::Navigate(const std::string& address, const std::optional<Passage>& passage)
 {
-    const QUrl url = UrlOf(address);
+    const QUrl url = PageUrl(view_->page()->profile(), address);
     const unsigned navigation = ++navigation_;
     if (!mayShowInPage(url)) {
         load(url, passage);
@@ -199,7 +187,8 @@ void WebDocumentView::Navigate(const std::string& address, const std::optional<P
 bool WebDocumentView::mayShowInPage(const QUrl& url) const
 {
     const QUrl shown = view_->url();
-    if (loading_ || !url.isLocalFile() || !shown.isLocalFile() || url.toLocalFile() != shown.toLocalFile()) {
+    if (loading_ || url.scheme() != shown.scheme() || LocalPathOf(url).isEmpty() ||
+        LocalPathOf(url) != LocalPathOf(shown)) {
         return false;
     }
     // A print address is answered by the page's print dialog as it loads; it never comes here, but if it did
@@ -229,15 +218,16 @@ void WebDocumentView::load(const QUrl& url, const std::optional<Passage>& passag
 
 void WebDocumentView::PrintPage(const std::string& printAddress, bool preview)
 {
-    printer_->load(UrlOf(printAddress), preview ? PagePrinter::Answer::Preview : PagePrinter::Answer::Dialog);
+    printer_->load(PageUrl(view_->page()->profile(), printAddress),
+                   preview ? PagePrinter::Answer::Preview : PagePrinter::Answer::Dialog);
 }
 
 bool WebDocumentView::showProblemInstead(const QUrl& url)
 {
-    if (!url.isLocalFile()) {
+    const QString path = LocalPathOf(url);
+    if (path.isEmpty()) {
         return false;
     }
-    const QString path = url.toLocalFile();
     const std::optional<PageProblem> problem = ProblemOfLocalFile(path);
     if (!problem) {
         return false;

@@ -142,6 +142,29 @@ private Q_SLOTS:
         QTEST(page.place, "place");
     }
 
+    // Only the book page and the results page are read in pieces through the reader's scheme.
+    void servedInPieces_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("served");
+        QTest::newRow("the book page") << "/opt/vivode/data/VivodeRaruvazudu.htm" << true;
+        QTest::newRow("the results page") << "/home/ann/share/Search.htm" << true;
+        QTest::newRow("the book's link beside the results") << "/home/ann/share/VivodeRaruvazudu.htm" << true;
+        QTest::newRow("the template") << "/opt/vivode/data/Search.tpl" << false;
+        QTest::newRow("the store") << "/home/ann/share/bookmarks.grd" << false;
+        QTest::newRow("the same name elsewhere") << "/tmp/VivodeRaruvazudu.htm" << false;
+        QTest::newRow("a way round to the book") << "/opt/vivode/data/../data/VivodeRaruvazudu.htm" << false;
+        QTest::newRow("a longer name") << "/opt/vivode/data/VivodeRaruvazudu.htm.bak" << false;
+        QTest::newRow("nothing") << "" << false;
+    }
+
+    void servedInPieces()
+    {
+        QFETCH(QString, path);
+        const Configuration config("/opt/vivode", "/home/ann/share/", 1, 0);
+        QTEST(ServedInPieces(config, path.toStdString()), "served");
+    }
+
     // The store's location, read by the bookmark window's rule.
     void locations_data()
     {

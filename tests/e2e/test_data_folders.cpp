@@ -10,9 +10,11 @@
 
 #include "bookmarks/ui/bookmark_table.h"
 #include "bookmarks/ui/frm_book_marks.h"
+#include "core/book_place.h"
 #include "core/platform.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/page_scheme.h"
 #include "reader/ui/web_document_view.h"
 #include "search/ui/frm_search.h"
 #include "tests/support/fake_platform.h"
@@ -83,7 +85,7 @@ private Q_SLOTS:
         QVERIFY(view);
         QVERIFY(QString::fromStdString(view->LocationURL()).contains(QStringLiteral("VivodeRaruvazudu.htm")));
         QWebEngineView* engine = view->engine();
-        QCOMPARE(engine->url().toLocalFile().toStdString(), install.dataFolder() + "VivodeRaruvazudu.htm");
+        QCOMPARE(LocalPathOf(engine->url()).toStdString(), install.dataFolder() + "VivodeRaruvazudu.htm");
 
         // A chapter from the tree.
         reader.tvContents()->expandAll();
@@ -97,6 +99,9 @@ private Q_SLOTS:
         QSignalSpy loads(engine, &QWebEngineView::loadFinished);
         search->cmdSearch()->click();
         QTRY_COMPARE_WITH_TIMEOUT(engine->url().fileName(), QStringLiteral("Search.htm"), 15000);
+        // Read in pieces through the reader's own scheme, whatever the folder's name holds.
+        QCOMPARE(engine->url().scheme(), QString::fromLatin1(kPageScheme.data()));
+        QCOMPARE(LocalPathOf(engine->url()).toStdString(), install.dataFolder() + "Search.htm");
         QTRY_VERIFY_WITH_TIMEOUT(
             EvaluateInPage(engine, QStringLiteral("document.querySelectorAll('.goLink a').length")).toInt() > 0, 15000);
         const QString href =
@@ -107,7 +112,7 @@ private Q_SLOTS:
         QVERIFY2(link.hasMatch(), qPrintable(href));
         QCOMPARE(LoadAndWait(engine, [&] { QVERIFY(ClickInPage(engine, QStringLiteral(".goLink a"))); }),
                  link.captured(1).toInt());
-        QCOMPARE(engine->url().toLocalFile().toStdString(), install.dataFolder() + "VivodeRaruvazudu.htm");
+        QCOMPARE(LocalPathOf(engine->url()).toStdString(), install.dataFolder() + "VivodeRaruvazudu.htm");
 
         // A bookmark saved into the folder's store and opened again.
         QCOMPARE(LoadAndWait(engine, [&] { ClickNode(reader.tvContents(), 6); }), 5);

@@ -41,6 +41,7 @@ private Q_SLOTS:
         QTest::newRow("file") << QStringLiteral("file") << false << int(NavigationDecision::Allow);
         QTest::newRow("FILE") << QStringLiteral("FILE") << true << int(NavigationDecision::Allow);
         QTest::newRow("data") << QStringLiteral("data") << false << int(NavigationDecision::Allow);
+        QTest::newRow("the reader's pages") << QStringLiteral("vivode") << false << int(NavigationDecision::Allow);
         QTest::newRow("https clicked") << QStringLiteral("https") << true << int(NavigationDecision::OpenInBrowser);
         QTest::newRow("http redirect") << QStringLiteral("http") << false << int(NavigationDecision::Refuse);
         QTest::newRow("ftp clicked") << QStringLiteral("ftp") << true << int(NavigationDecision::Refuse);

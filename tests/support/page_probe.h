@@ -10,13 +10,16 @@
 #include "core/ui/qt_platform.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/page_scheme.h"
 #include "reader/ui/web_document_view.h"
 
-// The main of a test with the real web engine: the engine's settings go in before the application exists.
+// The main of a test with the real web engine: the engine's settings and the reader's page scheme go in before
+// the application exists, as in the program's own main.
 #define VIVODE_E2E_MAIN(TestClass)                                                                                     \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
         PrepareQtApplication();                                                                                        \
+        RegisterPageScheme();                                                                                          \
         QApplication app(argc, argv);                                                                                  \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
