@@ -26,10 +26,13 @@ QByteArray SchemeName()
 }
 
 // What the parser gets at once: the head and the first screens of text.
-constexpr qint64 kFirstPiece = 64 * 1024;
-// Each later piece, one a turn: fast enough that a page of tens of MB still arrives well before the parser has
-// worked through it, slow enough that the parser runs out of text after the first piece and paints.
-constexpr qint64 kLaterPiece = 1024 * 1024;
+constexpr qint64 kFirstPiece = 32 * 1024;
+// The rest follows a moment later, half a megabyte a turn: the parser runs out of text after the first piece
+// and the page paints, and no later piece keeps it from painting again for long. A page of tens of MB still
+// arrives well before the parser has worked through it. (Tried on a 12 MB results page: a first piece of
+// 16-64 KB, a pause of 4-40 ms, pieces of 256 KB-1 MB; this painted its first hits soonest and steadiest.)
+constexpr int kFirstPauseMs = 8;
+constexpr qint64 kLaterPiece = 512 * 1024;
 constexpr int kTurnMs = 4;
 
 // A file handed out in pieces. The engine reads the device on a thread of its own and, whenever a read
@@ -44,13 +47,14 @@ public:
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         QObject::connect(&pacer_, &QTimer::timeout, this, [this] {
             released_ = std::min(size_, released_ + kLaterPiece);
+            pacer_.setInterval(kTurnMs);
             if (released_ >= size_) {
                 pacer_.stop();
             }
             Q_EMIT readyRead();
         });
         if (released_ < size_) {
-            pacer_.start(kTurnMs);
+            pacer_.start(kFirstPauseMs);
         }
     }
 
