@@ -7,7 +7,7 @@
 
 class QWebEngineProfile;
 
-// The reader's own scheme for its two large pages, "vivode:/path/to/page.htm?query#fragment" (kPageScheme).
+// The reader's own scheme for its two large pages, "vivode://pages/path/to/page.htm?query#fragment" (kPageScheme).
 // A page served through it reaches the engine's parser in pieces: the first tens of KB at once, then the rest
 // half a megabyte a turn, so that a results page of many megabytes paints its first hits while the rest is still
 // arriving. Read as a file, the whole page reaches the parser at once, and the first paint often waits until
