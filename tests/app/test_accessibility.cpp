@@ -90,6 +90,7 @@ private Q_SLOTS:
         reader.show();
         auto* bookmarks = new frmBookMarks(reader, &reader);
         bookmarks->show();
+        QCOMPARE(AccessibleName(bookmarks->txtComment()), QStringLiteral("Comment for this bookmark"));
         QCOMPARE(AccessibleName(bookmarks->cmdBookmarkAdd()), QStringLiteral("Add Bookmark"));
         QCOMPARE(AccessibleName(bookmarks->cmdDelBookmark()), QStringLiteral("Delete Bookmark"));
         QCOMPARE(AccessibleName(bookmarks->cmdGo2Bookmark()), QStringLiteral("Go to Bookmark"));
