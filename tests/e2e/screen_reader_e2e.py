@@ -38,7 +38,7 @@ def fail(message):
 # The outer part: a display, a private home, then the inner part in a session bus of its own.
 
 def missing_tools():
-    tools = ["Xvfb", "openbox", "dbus-run-session", "gdbus", "xdotool"]
+    tools = ["Xvfb", "openbox", "dbus-run-session", "gdbus", "xdotool", "xprop"]
     missing = [tool for tool in tools if shutil.which(tool) is None]
     if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
         missing.append("at-spi-bus-launcher (at-spi2-core)")
@@ -184,6 +184,11 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
 
+def window_manager_runs():
+    root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True, check=False)
+    return "window id" in root.stdout
+
+
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
 
@@ -296,6 +301,8 @@ def inner(program, source_dir):
     window_manager = reader = None
     try:
         window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # A window mapped before the window manager runs is never activated: the reader starts after it.
+        session.wait_for("the window manager", window_manager_runs, 10)
         environment = dict(os.environ, QTWEBENGINE_DISABLE_SANDBOX="1",
                            QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --no-sandbox")
         started = time.monotonic()
@@ -303,6 +310,9 @@ def inner(program, source_dir):
         session.listen("object:state-changed:showing")
         session.app = session.wait_for("the reader on the accessibility bus", session.find_app, 30)
         main_window = session.wait_for("the reader window", lambda: session.window(READER_TITLE), 30)
+        # The keys go to the active window: the window manager activates the reader's once it is mapped.
+        session.wait_for("the reader window to be active",
+                         lambda: main_window.getState().contains(pyatspi.STATE_ACTIVE), 15)
 
         # Chosen by itself, as a screen reader runs: the text view, showing the start page.
         text_view = session.wait_for("the text view", lambda: session.find(
@@ -349,6 +359,10 @@ def inner(program, source_dir):
         return 0
     except AssertionError as error:
         print("FAIL: %s" % error)
+        if reader is not None and reader.poll() is not None:
+            print("the reader had ended, with exit status %d" % reader.returncode)
+        desktop = pyatspi.Registry.getDesktop(0)
+        print("applications on the accessibility bus: %s" % [app.name for app in desktop if app is not None])
         return 1
     finally:
         stop(reader)
