@@ -25,9 +25,9 @@ READER_TITLE = "The Vivode Raruvazudu, Vodiduva (Revised by Doduvi)"
 SEARCH_WORD = "lantern"
 # What a control's name must not hold: an accelerator mark, or a caption's trailing colon or dots.
 DECORATION = re.compile(r"&(?! )|[:.\u2026]\s*$|^\s|\s$")
-# The side windows' controls whose names are checked, by AT-SPI role name.
+# The controls whose names are checked (those shown), by AT-SPI role name.
 NAMED_ROLES = {"push button", "text", "entry", "password text", "check box", "radio button", "combo box",
-               "spin button", "table", "tree table", "list"}
+               "spin button", "table", "tree", "tree table", "list"}
 
 
 def fail(message):
@@ -313,6 +313,8 @@ def inner(program, source_dir):
         # The keys go to the active window: the window manager activates the reader's once it is mapped.
         session.wait_for("the reader window to be active",
                          lambda: main_window.getState().contains(pyatspi.STATE_ACTIVE), 15)
+
+        check_control_names(session, main_window)
 
         # Chosen by itself, as a screen reader runs: the text view, showing the start page.
         text_view = session.wait_for("the text view", lambda: session.find(
