@@ -23,6 +23,7 @@ import time
 SKIP = 77
 READER_TITLE = "The Vivode Raruvazudu, Vodiduva (Revised by Doduvi)"
 SEARCH_WORD = "lantern"
+INNER_TIMEOUT_S = 120
 # What a control's name must not hold: an accelerator mark, or a caption's trailing colon or dots.
 DECORATION = re.compile(r"&(?! )|[:.\u2026]\s*$|^\s|\s$")
 # The controls whose names are checked (those shown), by AT-SPI role name.
@@ -75,6 +76,29 @@ def stop(process):
             process.wait()
 
 
+def group_alive(leader):
+    try:
+        os.killpg(leader.pid, 0)
+        return True
+    except ProcessLookupError:
+        return False
+
+
+def end_group(leader, grace_s):
+    """Ends what is left of the process group the leader started (its members are ours alone), after letting
+    it end by itself for a while: the accessibility bus ends its own bus daemon when the session bus goes."""
+    end = time.monotonic() + grace_s
+    while group_alive(leader) and time.monotonic() < end:
+        time.sleep(0.1)
+    for signal_number in (signal.SIGTERM, signal.SIGKILL):
+        if not group_alive(leader):
+            break
+        os.killpg(leader.pid, signal_number)
+        time.sleep(0.5)
+    if leader.poll() is None:
+        leader.wait()
+
+
 def outer(program, source_dir):
     missing = missing_tools()
     if missing:
@@ -91,22 +115,29 @@ def outer(program, source_dir):
         runtime = os.path.join(root, "runtime")
         os.makedirs(home, mode=0o700)
         os.makedirs(runtime, mode=0o700)
-        xvfb = None
+        xvfb = bus_session = None
         try:
             xvfb, display = start_display()
             environment = dict(os.environ)
             environment.update({
                 "DISPLAY": display, "HOME": home, "XDG_RUNTIME_DIR": runtime,
                 "XDG_CONFIG_HOME": os.path.join(home, "config"), "XDG_DATA_HOME": os.path.join(home, "data"),
-                "XDG_CACHE_HOME": os.path.join(home, "cache"), "QT_QPA_PLATFORM": "xcb",
-                "QT_ACCESSIBILITY": "1", "NO_AT_BRIDGE": "0"})
-            for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+                "XDG_CACHE_HOME": os.path.join(home, "cache"), "QT_QPA_PLATFORM": "xcb"})
+            for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "QT_ACCESSIBILITY",
+                         "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
                 environment.pop(name, None)
-            inner_run = subprocess.run(
+            # A process group of its own: the buses, and what they start on demand, end with it.
+            bus_session = subprocess.Popen(
                 ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inner",
-                 os.path.join(app, "VivodeReader"), source_dir], env=environment, timeout=120, check=False)
-            return inner_run.returncode
+                 os.path.join(app, "VivodeReader"), source_dir], env=environment, start_new_session=True)
+            try:
+                return bus_session.wait(INNER_TIMEOUT_S)
+            except subprocess.TimeoutExpired:
+                print("FAIL: the test did not end within %d s" % INNER_TIMEOUT_S)
+                return 1
         finally:
+            if bus_session is not None:
+                end_group(bus_session, 3 if bus_session.poll() is not None else 0)
             stop(xvfb)
 
 
@@ -298,9 +329,11 @@ def inner(program, source_dir):
         subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus",
                         "--method", "org.freedesktop.DBus.Properties.Set", "org.a11y.Status", flag, "<true>"],
                        check=True, stdout=subprocess.DEVNULL)
-    window_manager = reader = None
+    window_manager = reader = window_manager_log = None
     try:
-        window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window_manager_log = os.path.join(os.environ["HOME"], "openbox.log")
+        with open(window_manager_log, "w", encoding="utf-8") as log:
+            window_manager = subprocess.Popen(["openbox"], stdout=log, stderr=subprocess.STDOUT)
         # A window mapped before the window manager runs is never activated: the reader starts after it.
         session.wait_for("the window manager", window_manager_runs, 10)
         environment = dict(os.environ, QTWEBENGINE_DISABLE_SANDBOX="1",
@@ -361,6 +394,11 @@ def inner(program, source_dir):
         return 0
     except AssertionError as error:
         print("FAIL: %s" % error)
+        if window_manager is not None and window_manager.poll() is not None:
+            print("openbox had ended, with exit status %d" % window_manager.returncode)
+        if window_manager_log is not None:
+            with open(window_manager_log, encoding="utf-8", errors="replace") as log:
+                print("openbox said: %s" % log.read().strip())
         if reader is not None and reader.poll() is not None:
             print("the reader had ended, with exit status %d" % reader.returncode)
         desktop = pyatspi.Registry.getDesktop(0)
