@@ -162,7 +162,7 @@ class Session:
                 context.iteration(False)
             time.sleep(0.02)
 
-    def wait_for(self, what, condition, seconds=15):
+    def wait_for(self, what, condition, seconds=15, detail=None):
         end = time.monotonic() + seconds
         while time.monotonic() < end:
             try:
@@ -172,7 +172,7 @@ class Session:
             if value:
                 return value
             self.pump(0.1)
-        fail("timed out waiting for " + what)
+        fail("timed out waiting for " + what + ("; " + str(detail()) if detail else ""))
         return None
 
     def listen(self, event_type):
@@ -284,10 +284,11 @@ def check_contents_tree(session, tree, titles):
     type_text("Chapters")
     session.pump(0.5)
     keys("Right")
-    shown = session.wait_for("the chapters in the tree", lambda: titles[-1] in cells() and cells(), 5)
-    missing = [title for title in titles if title not in shown]
-    if missing:
-        fail("the contents tree lacks the chapters %s; it has %s" % (missing, shown))
+    def missing():
+        shown = cells()
+        return [title for title in titles if title not in shown]
+    session.wait_for("the chapters in the tree", lambda: not missing(), 5,
+                     lambda: "it lacks %s; it has %s" % (missing(), cells()))
 
 
 def check_control_names(session, window):
@@ -383,8 +384,13 @@ def inner(program, source_dir):
         session.wait_for("the search window to close", lambda: session.window("Search") is None, 5)
         for attempt in ("first", "second"):
             told = search_and_hear_count(session, SEARCH_WORD)
-            if not any(re.fullmatch(r"[1-9]\d* line\(s\) found", name) for name in told):
-                fail("the %s search told %s, not a count of lines found" % (attempt, told))
+            # The count as the results page says it, read from the page (its content is open to screen
+            # readers while one runs).
+            page_count = session.wait_for("the results page's count", lambda: session.find(
+                main_window, lambda child: re.match(r"\d+ line\(s\) found for", child.name or "")), 10)
+            expected = page_count.name.split(" for")[0]
+            if expected not in told:
+                fail("the %s search told %s; the results page says '%s'" % (attempt, told, page_count.name))
             print("%s search told: %s" % (attempt, told))
             session.wait_for("the search window to close", lambda: session.window("Search") is None, 10)
 
