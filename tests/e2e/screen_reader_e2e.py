@@ -376,6 +376,15 @@ def inner(program, source_dir):
         check_text_shows(session, text_view, book_html, titles[1])
         session.wait_for("the keyboard in the text after Return", lambda: session.focused(text_view), 5)
 
+        # Find in the text: the find bar's controls, its clear button too (shown once something is typed).
+        keys("ctrl+f")
+        find_text = session.wait_for("the find bar", lambda: session.find(
+            main_window, lambda child: child.name == "Find in the page" and session.focused(child)), 5)
+        type_text("river")
+        session.wait_for("the find text typed", lambda: text_of(session, find_text) == "river", 5)
+        check_control_names(session, main_window)
+        keys("Escape")
+
         # The search window's controls, then its count, told as a notification. The second search finds the
         # same count in the panel already shown: only the announcement itself can tell it again.
         keys("F3")
