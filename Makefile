@@ -7,7 +7,8 @@ CHECK_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 PACKAGES = g++ cmake make qt6-base-dev qt6-webengine-dev qt6-pdf-dev xvfb xauth fonts-dejavu-core fonts-dejavu-extra poppler-utils \
 	clang libclang-rt-14-dev fiu-utils x11-utils dpkg-dev file lintian desktop-file-utils appstream clang-format python3 \
-	qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils sox
+	qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils sox \
+	dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi openbox xdotool
 WERROR = $(if $(CI),ON,OFF)
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 

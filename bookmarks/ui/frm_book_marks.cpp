@@ -78,6 +78,8 @@ void frmBookMarks::createControls()
     txtComment_->setObjectName(QStringLiteral("txtComment"));
     txtComment_->setGeometry(TwipsRect(2520, 240, 4695, 375));
     Label1_->setBuddy(txtComment_);
+    // Screen readers would take the label's caption with its colon.
+    txtComment_->setAccessibleName(QStringLiteral("Comment for this bookmark"));
 
     cmdBookmarkAdd_ = new QPushButton(QStringLiteral("&Add Bookmark [+]"), Frame1_);
     cmdBookmarkAdd_->setObjectName(QStringLiteral("cmdBookmarkAdd"));

@@ -23,6 +23,10 @@ FindBar::FindBar(QWebEnginePage* page, QWidget* parent)
     txtFind_->setObjectName(QStringLiteral("txtFind"));
     txtFind_->setAccessibleName(QStringLiteral("Find in the page"));
     txtFind_->setClearButtonEnabled(true);
+    // The clear button Qt adds has no name of its own.
+    if (auto* clear = txtFind_->findChild<QToolButton*>()) {
+        clear->setAccessibleName(QStringLiteral("Clear the find text"));
+    }
     txtFind_->installEventFilter(this);
     lblReport_->setObjectName(QStringLiteral("lblFindReport"));
     lblReport_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000 of 0000")));

@@ -94,6 +94,10 @@ void frmMain::createToolBar()
     Toolbar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1_->setIconSize(QSize(24, 22));
     Toolbar1_->setAccessibleName(QStringLiteral("Commands"));
+    // Shown when the window is too narrow for every button; Qt gives it no name of its own.
+    if (auto* more = Toolbar1_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setAccessibleName(QStringLiteral("More commands"));
+    }
     for (const MenuItem* item : ToolbarItems()) {
         auto* action = findChild<QAction*>(ToQt(item->name), Qt::FindDirectChildrenOnly);
         Toolbar1_->addAction(action);

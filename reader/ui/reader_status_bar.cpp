@@ -1,6 +1,5 @@
 #include "reader/ui/reader_status_bar.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,14 +8,15 @@
 #include "core/date_text.h"
 #include "core/twips.h"
 #include "core/ui/qt_text.h"
+#include "reader/ui/notice_label.h"
 
 namespace {
 
 constexpr int kPanelMinimumTwips = 1440;
 
-QLabel* MakePanel(const QString& name, Qt::Alignment alignment)
+template <typename Label = QLabel> Label* MakePanel(const QString& name, Qt::Alignment alignment)
 {
-    auto* panel = new QLabel;
+    auto* panel = new Label;
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(alignment | Qt::AlignVCenter);
@@ -29,7 +29,7 @@ QLabel* MakePanel(const QString& name, Qt::Alignment alignment)
 ReaderStatusBar::ReaderStatusBar(QWidget* parent)
     : QStatusBar(parent), datePanel_(MakePanel(QStringLiteral("barDate"), Qt::AlignHCenter)),
       timePanel_(MakePanel(QStringLiteral("barTime"), Qt::AlignHCenter)), titlePanel_(nullptr),
-      messagePanel_(MakePanel(QStringLiteral("barMessage"), Qt::AlignLeft)), clockTimer_(new QTimer(this))
+      messagePanel_(MakePanel<NoticeLabel>(QStringLiteral("barMessage"), Qt::AlignLeft)), clockTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
@@ -96,8 +96,7 @@ void ReaderStatusBar::SetNotice(Notice kind, const QString& text)
 
 void ReaderStatusBar::Announce()
 {
-    QAccessibleEvent alert(messagePanel_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    messagePanel_->Announce();
 }
 
 QString ReaderStatusBar::MessageText() const

@@ -3,6 +3,7 @@
 #include <QStatusBar>
 
 class QLabel;
+class NoticeLabel;
 class QTimer;
 
 // StatusBar1: the date, the time (kept current), the title panel "barTitle" with the program's icon, and after
@@ -22,7 +23,7 @@ public:
     enum class Notice { Failure, Zoom, Search, Speech };
     void SetNotice(Notice kind, const QString& text);
     QString MessageText() const;
-    // Screen readers speak the message panel now, as an alert.
+    // Screen readers speak the message panel now (a notification role, shown anew).
     void Announce();
 
 private:
@@ -31,7 +32,7 @@ private:
     QLabel* datePanel_;
     QLabel* timePanel_;
     QLabel* titlePanel_;
-    QLabel* messagePanel_;
+    NoticeLabel* messagePanel_;
     QMap<Notice, QString> notices_;
     QTimer* clockTimer_;
 };

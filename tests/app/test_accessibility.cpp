@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "bookmarks/ui/bookmark_table.h"
 #include "bookmarks/ui/frm_book_marks.h"
@@ -90,6 +91,11 @@ private Q_SLOTS:
         reader.show();
         auto* bookmarks = new frmBookMarks(reader, &reader);
         bookmarks->show();
+        QCOMPARE(AccessibleName(bookmarks->txtComment()), QStringLiteral("Comment for this bookmark"));
+        // The button Qt adds to the toolbar for a narrow window.
+        auto* more = reader.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(more);
+        QCOMPARE(AccessibleName(more), QStringLiteral("More commands"));
         QCOMPARE(AccessibleName(bookmarks->cmdBookmarkAdd()), QStringLiteral("Add Bookmark"));
         QCOMPARE(AccessibleName(bookmarks->cmdDelBookmark()), QStringLiteral("Delete Bookmark"));
         QCOMPARE(AccessibleName(bookmarks->cmdGo2Bookmark()), QStringLiteral("Go to Bookmark"));
