@@ -132,3 +132,16 @@ std::string PageThemeCss(Theme resolved)
            " !important; }\n"
            "}\n";
 }
+
+Rgb ReadAloudLight(Rgb ground)
+{
+    constexpr double kShare = 0.38;
+    constexpr Rgb kAmber = 0xFFBE00;
+    Rgb light = 0;
+    for (const int shift : {16, 8, 0}) {
+        const double under = (ground >> shift) & 0xff;
+        const double over = (kAmber >> shift) & 0xff;
+        light |= static_cast<Rgb>(std::lround(under * (1 - kShare) + over * kShare)) << shift;
+    }
+    return light;
+}

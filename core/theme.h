@@ -68,3 +68,7 @@ std::string PageThemeCss(Theme resolved);
 
 // "#1e1e1e"
 std::string CssColour(Rgb colour);
+
+// The light over the sentence read aloud in the text view: the page's amber light (255, 190, 0 at 38 %) over
+// the ground, so the text keeps its colour. ReadAloudLight(0xFFFFFF) == 0xFFE69E
+Rgb ReadAloudLight(Rgb ground);

@@ -8,7 +8,7 @@ namespace {
 bool IsBlank(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v' || c == 0x00A0 ||
-           c == 0x2007 || c == 0x202F || (c >= 0x2000 && c <= 0x200B) || c == 0x3000;
+           c == 0x2007 || c == 0x202F || (c >= 0x2000 && c <= 0x200B) || c == 0x2028 || c == 0x2029 || c == 0x3000;
 }
 
 // Small letters of ASCII and Latin-1, the letters of the book's own text.
@@ -135,4 +135,53 @@ std::u16string SpokenText(std::u16string_view text, TextSpan span)
         spoken += text[at];
     }
     return spoken;
+}
+
+bool SameBlanksAside(std::u16string_view a, std::u16string_view b)
+{
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (true) {
+        while (i < a.size() && IsBlank(a[i])) {
+            ++i;
+        }
+        while (j < b.size() && IsBlank(b[j])) {
+            ++j;
+        }
+        if (i == a.size() || j == b.size()) {
+            return i == a.size() && j == b.size();
+        }
+        if (a[i++] != b[j++]) {
+            return false;
+        }
+    }
+}
+
+std::size_t PositionBlanksAside(std::u16string_view from, std::size_t at, std::u16string_view to)
+{
+    std::size_t before = 0; // characters that are not blank before `at`
+    for (std::size_t i = 0; i < std::min(at, from.size()); ++i) {
+        before += IsBlank(from[i]) ? 0 : 1;
+    }
+    for (std::size_t j = 0; j < to.size(); ++j) {
+        if (IsBlank(to[j])) {
+            continue;
+        }
+        if (before == 0) {
+            return j;
+        }
+        --before;
+    }
+    return to.size();
+}
+
+std::optional<TextPlace> PlaceOfBlockText(const std::vector<TextBlock>& blocks, std::u16string_view text,
+                                          std::size_t at)
+{
+    for (std::size_t block = 0; block < blocks.size(); ++block) {
+        if (SameBlanksAside(blocks[block].text, text)) {
+            return TextPlace{block, PositionBlanksAside(text, at, blocks[block].text)};
+        }
+    }
+    return std::nullopt;
 }

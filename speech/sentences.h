@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,3 +52,18 @@ std::size_t SentenceAt(const std::vector<Sentence>& sentences, TextPlace place);
 
 // The words to say: the span's text with every run of blanks (line ends, no-break spaces) made one space.
 std::u16string SpokenText(std::u16string_view text, TextSpan span);
+
+// The same text as the page gives it and as the text view holds it differs only in its blanks (line ends, runs of
+// spaces, no-break spaces, U+2028 line separators). These carry places from one to the other.
+//   SameBlanksAside(u"Rain.\n Wind.", u"Rain.\u2028Wind.") -> true
+bool SameBlanksAside(std::u16string_view a, std::u16string_view b);
+
+// The position in `to` of the first character at or after `at` in `from` that is not blank, counted blanks aside;
+// to.size() past the last one. Both hold the same text blanks aside.
+//   (u"a  b", 3, u"a b") -> 2;  (u"a  b", 1, u"a b") -> 2 (the blank before "b" goes with it)
+std::size_t PositionBlanksAside(std::u16string_view from, std::size_t at, std::u16string_view to);
+
+// The place in blocks of a place in another copy of one of their texts: the first block that holds the same text
+// blanks aside, at the same character; nullopt when none does.
+std::optional<TextPlace> PlaceOfBlockText(const std::vector<TextBlock>& blocks, std::u16string_view text,
+                                          std::size_t at);

@@ -53,7 +53,7 @@ frmMain::frmMain(QWidget* parent, const DocumentViewFactory& makeView) : QMainWi
     createControls(makeView);
     createMenus();
     createToolBar();
-    readAloud_ = AttachReadAloud(*this); // read aloud
+    readAloud_ = AttachReadAloud(*this, [this] { return textShown(); }); // read aloud
     restoreReading();
     Form_Load();
     QAccessible::installActivationObserver(this);

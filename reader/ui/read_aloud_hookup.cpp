@@ -6,15 +6,19 @@
 #include "reader/contents_table.h"
 #include "reader/ui/contents_tree.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/section_text_view.h"
+#include "reader/ui/text_view_sentence_page.h"
 #include "reader/ui/web_document_view.h"
 #include "speech/ui/read_aloud.h"
 #include "speech/ui/web_sentence_page.h"
 
-ReadAloud* AttachReadAloud(frmMain& reader)
+ReadAloud* AttachReadAloud(frmMain& reader, std::function<bool()> textShown)
 {
     SentencePage* page = nullptr;
     if (auto* view = qobject_cast<WebDocumentView*>(reader.ie())) {
-        page = new WebSentencePage(view->engine()->page(), nullptr);
+        page = new TextViewSentencePage(
+            new WebSentencePage(view->engine()->page(), nullptr),
+            [&reader, textShown = std::move(textShown)] { return textShown() ? reader.txtSection() : nullptr; });
     }
     auto* readAloud = new ReadAloud(reader.ie(), page);
     readAloud->SetShowNextSection([&reader](int section) {

@@ -121,6 +121,58 @@ std::optional<Passage> SectionTextView::PassageAtTop() const
     return found;
 }
 
+SectionTextView::TextAt SectionTextView::ReadingStart() const
+{
+    QTextCursor from = textCursor();
+    if (!viewport()->rect().intersects(cursorRect(from))) {
+        from = cursorForPosition(QPoint(1, 1));
+    }
+    const QTextBlock block = from.block();
+    const QString text = block.text();
+    return {std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())),
+            static_cast<std::size_t>(std::max(0, from.position() - block.position()))};
+}
+
+bool SectionTextView::LightSpan(std::u16string_view blockText, TextSpan span)
+{
+    // Reading goes forward: the paragraph is looked for from the one lit last, round the section's end.
+    const int blocks = document()->blockCount();
+    for (int step = 0; step < blocks; ++step) {
+        const QTextBlock block = document()->findBlockByNumber((litBlock_ + step) % blocks);
+        const QString text = block.text();
+        const std::u16string_view own(reinterpret_cast<const char16_t*>(text.utf16()),
+                                      static_cast<std::size_t>(text.size()));
+        if (!SameBlanksAside(own, blockText)) {
+            continue;
+        }
+        litBlock_ = block.blockNumber();
+        QTextCursor lit(document());
+        lit.setPosition(block.position() + static_cast<int>(PositionBlanksAside(blockText, span.begin, own)));
+        // To where the next sentence begins: the blanks between the two are lit with this one.
+        lit.setPosition(block.position() + static_cast<int>(PositionBlanksAside(blockText, span.end, own)),
+                        QTextCursor::KeepAnchor);
+        const Rgb ground = ColoursOf(theme_).page.background;
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = lit;
+        selection.format.setBackground(QColor::fromRgb(static_cast<QRgb>(ReadAloudLight(ground))));
+        setExtraSelections({selection});
+        // In sight without moving the caret, which belongs to the user (and to a screen reader).
+        QTextCursor first(document());
+        first.setPosition(lit.selectionStart());
+        const QRect top = cursorRect(first);
+        if (!viewport()->rect().contains(top)) {
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + top.top() - viewport()->height() / 4);
+        }
+        return true;
+    }
+    return false;
+}
+
+void SectionTextView::ClearLight()
+{
+    setExtraSelections({});
+}
+
 int SectionTextView::ScrollOffset() const
 {
     return verticalScrollBar()->value();

@@ -5,6 +5,7 @@
 
 #include "core/book_place.h"
 #include "core/theme.h"
+#include "speech/sentences.h"
 
 // The text view: one section of the book as a read-only rich text, cut from the book page, with a keyboard
 // caret. Screen readers read it line by line (the web view offers them names only). It has no history and
@@ -37,6 +38,18 @@ public:
     // the page; an empty word, or another section shown, takes the marks away.
     void MarkWordAtCaret(const QString& word);
 
+    // Where reading aloud starts: the caret's paragraph while the caret is in sight, else the one at the top of
+    // the view; its text and the place in it.
+    struct TextAt {
+        std::u16string text;
+        std::size_t at = 0;
+    };
+    TextAt ReadingStart() const;
+    // Lights span of the paragraph whose text is blockText (blanks aside: the page's text of it) and scrolls it
+    // into sight, the caret left where it is; false when the section holds no such paragraph.
+    bool LightSpan(std::u16string_view blockText, TextSpan span);
+    void ClearLight();
+
     void SetColours(Theme resolved);
     void SetZoomPercent(int percent);
 
@@ -51,6 +64,7 @@ private:
 
     std::optional<int> section_;
     std::string bookPath_;
+    int litBlock_ = 0; // the paragraph lit last: the next sentence is looked for from there
     Theme theme_ = Theme::Book;
     int zoomPercent_ = 100;
 };

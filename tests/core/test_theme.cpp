@@ -37,9 +37,12 @@ private Q_SLOTS:
             Rgb ground;
         };
         std::vector<Pair> pairs = {
-            {"body text", page.text, page.background},         {"titles", page.heading, page.background},
-            {"bylines", page.muted, page.background},          {"links", page.link, page.background},
+            {"body text", page.text, page.background},
+            {"titles", page.heading, page.background},
+            {"bylines", page.muted, page.background},
+            {"links", page.link, page.background},
             {"the searched word", page.hitText, page.hitBack},
+            {"the sentence read aloud", page.text, ReadAloudLight(page.background)},
         };
         if (!colours.windowOwnColours) {
             const WindowColours& w = colours.windows;

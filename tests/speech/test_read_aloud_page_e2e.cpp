@@ -3,6 +3,7 @@
 
 #include "core/ansi_codec.h"
 #include "reader/ui/frm_main.h"
+#include "reader/ui/section_text_view.h"
 #include "tests/speech/read_aloud_e2e.h"
 #include "tests/speech/speech_fakes.h"
 #include "tests/support/fake_platform.h"
@@ -85,6 +86,44 @@ private Q_SLOTS:
         reader.pressReadAloud();
         QTRY_VERIFY(LightBoxes(reader.engine()).isEmpty());
         QCOMPARE(reader.sectionText(1), before);
+    }
+
+    // In the text view: reading starts at its caret, and each sentence spoken is lit there, whole, while the caret
+    // stays where the user left it.
+    void readsFromTheTextViewsCaretAndLightsThere()
+    {
+        FakePlatform platform;
+        PlantParagraph(platform);
+        PageReader reader;
+        QVERIFY(reader.view);
+        QCOMPARE(reader.open(1), 1);
+        reader.window.findChild<QAction*>(u"mTextView"_s)->trigger();
+        SectionTextView* text = reader.window.txtSection();
+        QTRY_VERIFY(text->isVisible());
+        QTRY_COMPARE(text->Section(), std::optional<int>(1));
+        QTextCursor caret = text->document()->find(u"Ilvesa"_s);
+        QVERIFY(!caret.isNull());
+        caret.clearSelection();
+        text->setTextCursor(caret);
+        text->ensureCursorVisible();
+        const int caretAt = caret.position();
+
+        reader.pressReadAloud();
+        const QStringList sentences = {u"Dr. Ilvesa came to the well."_s, u"\u201cWho lit it?\u201d she asked."_s,
+                                       u"Nobody knew."_s};
+        auto litInText = [&] {
+            const QList<QTextEdit::ExtraSelection> lit = text->extraSelections();
+            return lit.size() == 1 ? lit.front().cursor.selectedText().simplified() : QString();
+        };
+        for (qsizetype i = 0; i < sentences.size(); ++i) {
+            QTRY_COMPARE_WITH_TIMEOUT(reader.speaker->said.size(), i + 1, 15000);
+            QCOMPARE(reader.speaker->said.back(), sentences[i]);
+            QTRY_COMPARE(litInText(), sentences[i]);
+            QCOMPARE(text->textCursor().position(), caretAt);
+            reader.speaker->Finish();
+        }
+        reader.pressReadAloud();
+        QTRY_VERIFY(text->extraSelections().isEmpty());
     }
 
     // With nothing selected, reading starts with the sentence whose line is at the top of the view.

@@ -118,6 +118,39 @@ private Q_SLOTS:
         QCOMPARE(Q(SpokenText(text, {2, 26})), u"The river was slow."_s);
         QCOMPARE(Q(SpokenText(text, {2, 999})), u"The river was slow. y"_s);
     }
+
+    // A place carried between the page's text of a block and the text view's copy of it.
+    void carriesPlacesBlanksAside_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("block"); // -1: no block holds it
+        QTest::addColumn<int>("offset");
+        // The blocks as the page gives them: a heading and a paragraph with a line break.
+        QTest::newRow("the heading's start") << u"Chapter  One"_s << 0 << 0 << 0;
+        QTest::newRow("past a run of blanks") << u"Chapter  One"_s << 9 << 0 << 8;
+        QTest::newRow("in the blanks: the word after") << u"Chapter  One"_s << 7 << 0 << 8;
+        QTest::newRow("across a line separator") << u"Rain came.\u2028The river\u00a0rose."_s << 11 << 1 << 12;
+        QTest::newRow("the end") << u"Rain came.\u2028The river\u00a0rose."_s << 30 << 1 << 27;
+        QTest::newRow("another text") << u"Rain came. The sea rose."_s << 0 << -1 << 0;
+        QTest::newRow("a part of a block only") << u"Rain came."_s << 0 << -1 << 0;
+    }
+
+    void carriesPlacesBlanksAside()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, at);
+        QFETCH(int, block);
+        QFETCH(int, offset);
+        const std::vector<TextBlock> blocks = {BlockOf({u"Chapter One"_s}),
+                                               BlockOf({u"Rain came.\n The river rose."_s})};
+        const std::optional<TextPlace> place = PlaceOfBlockText(blocks, U16(from), static_cast<std::size_t>(at));
+        QCOMPARE(place.has_value(), block >= 0);
+        if (place) {
+            QCOMPARE(place->block, static_cast<std::size_t>(block));
+            QCOMPARE(place->offset, static_cast<std::size_t>(offset));
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSentences)
