@@ -32,8 +32,8 @@ endfunction()
 
 function(vivode_e2e_test name)
     _vivode_add_test_target(${name} e2e ${ARGN})
-    find_program(XVFB_RUN xvfb-run REQUIRED)
-    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    find_program(XVFB Xvfb REQUIRED)
+    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/on_display.sh $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES LABELS e2e TIMEOUT 300
         ENVIRONMENT "QT_QPA_PLATFORM=xcb;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox")
 endfunction()
