@@ -655,6 +655,23 @@ SCRIPT = r"""
   var notice = document.getElementById('notice');
   var shown; // undefined until the first section is chosen
 
+  // The page's own address without its query is the base of its relative addresses. Left to the address, the
+  // base would change with every section shown (a new query), and the engine walks every link of the page when
+  // its base changes: in a page of tens of MB that is most of the time a section takes to show.
+  if (document.head && !document.querySelector('base')) {
+    var base = document.createElement('base');
+    base.href = String(window.location.href).split('#')[0].split('?')[0];
+    document.head.insertBefore(base, document.head.firstChild);
+  }
+  // A link to a paragraph of the page ("#c3p12") stays in the section shown, as it did against the address.
+  document.addEventListener('click', function (event) {
+    var link = event.target && event.target.closest ? event.target.closest('a[href^="#"]') : null;
+    if (!link || event.defaultPrevented || event.button !== 0) { return; }
+    event.preventDefault();
+    window.history.pushState(null, '', String(window.location.search) + link.getAttribute('href'));
+    scrollToAnchor();
+  });
+
   // Shows the section the address's query names, or the notice when the page has no such section.
   function showAsked() {
     var asked = queryValue('section');

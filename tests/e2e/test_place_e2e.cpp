@@ -230,6 +230,33 @@ private Q_SLOTS:
         QVERIFY(!EvaluateInPage(view.engine(), QStringLiteral("window.sameDocument === true")).toBool());
     }
 
+    // A link to a paragraph of the page stays in the section shown, address and all: the page's base is its
+    // address without the query, so the link is taken in the page itself.
+    void aLinkToAParagraphStaysInTheSection()
+    {
+        FakePlatform platform;
+        const std::string path = platform.dataFolder() + "VivodeRaruvazudu.htm";
+        std::string book = ReadBytes(path);
+        const std::string first = "<a name=\"c3p1\"></a>";
+        const std::size_t at = book.find(first);
+        QVERIFY(at != std::string::npos);
+        book.insert(at + first.size(), "<a id=\"jump\" href=\"#c3p9\">to the ninth paragraph</a> ");
+        WriteBytes(path, book);
+        frmMain reader;
+        WebDocumentView* view = ShowReaderAtStart(reader);
+        QVERIFY(view);
+        QCOMPARE(LoadAndWait(view->engine(), [&] { reader.ShowPlace(BookPlace{3, std::nullopt, std::nullopt}); }), 3);
+        QSignalSpy loads(view->engine(), &QWebEngineView::loadFinished);
+        QVERIFY(ClickInPage(view->engine(), QStringLiteral("#jump")));
+        QTRY_COMPARE(view->engine()->url().fragment(), QStringLiteral("c3p9"));
+        QCOMPARE(view->engine()->url().query(), QStringLiteral("section=3"));
+        QCOMPARE(EvaluateInPage(view->engine(), QStringLiteral("window.shownSection")).toInt(), 3);
+        QTRY_VERIFY(std::abs(EvaluateInPage(view->engine(), QStringLiteral("document.getElementsByName('c3p9')[0]"
+                                                                           ".getBoundingClientRect().top"))
+                                 .toDouble()) < 2);
+        QCOMPARE(loads.size(), 0);
+    }
+
     // The place read is kept while reading: a program that ends without closing its window (killed) still
     // continues at the passage, also at another zoom; Back returns to a passage after a zoom too.
     void placeReadSurvivesAKillAndAZoom()
