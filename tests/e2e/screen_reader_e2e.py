@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """The reader as a screen reader meets it, over AT-SPI.
 
-Runs the real program on a display of its own (Xvfb and openbox), in a session bus of its own with the
+Runs the real program on the display it is given (tests/support/on_display.sh gives each test one of its own)
+with openbox, in a session bus of its own with the
 accessibility bus behind it, after turning the screen-reader flag on as a screen reader does. A pyatspi client
 then reads the contents tree, reads and moves through the text view, chooses a chapter, checks the names of the
 side windows' controls and listens for the search count's announcement.
 
-    screen_reader_e2e.py PROGRAM SOURCE_DIR
+    tests/support/on_display.sh screen_reader_e2e.py PROGRAM SOURCE_DIR
 
 Exit 0: passed; 1: a check failed; 77: skipped (a tool the test needs is not installed).
 """
@@ -39,7 +40,7 @@ def fail(message):
 # The outer part: a display, a private home, then the inner part in a session bus of its own.
 
 def missing_tools():
-    tools = ["Xvfb", "openbox", "dbus-run-session", "gdbus", "xdotool", "xprop"]
+    tools = ["openbox", "dbus-run-session", "gdbus", "xdotool", "xprop"]
     missing = [tool for tool in tools if shutil.which(tool) is None]
     if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
         missing.append("at-spi-bus-launcher (at-spi2-core)")
@@ -48,22 +49,6 @@ def missing_tools():
     except ImportError:
         missing.append("pyatspi (python3-pyatspi)")
     return missing
-
-
-def start_display():
-    """Starts Xvfb on a free display number it picks itself; returns (process, display name)."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as numbers:
-        number = numbers.readline().strip()
-    if not number:
-        xvfb.kill()
-        xvfb.wait()
-        fail("Xvfb did not start")
-    return xvfb, ":" + number
 
 
 def stop(process):
@@ -115,9 +100,11 @@ def outer(program, source_dir):
         runtime = os.path.join(root, "runtime")
         os.makedirs(home, mode=0o700)
         os.makedirs(runtime, mode=0o700)
-        xvfb = bus_session = None
+        display = os.environ.get("DISPLAY")
+        if not display:
+            fail("no display: run it under tests/support/on_display.sh")
+        bus_session = None
         try:
-            xvfb, display = start_display()
             environment = dict(os.environ)
             environment.update({
                 "DISPLAY": display, "HOME": home, "XDG_RUNTIME_DIR": runtime,
@@ -138,7 +125,6 @@ def outer(program, source_dir):
         finally:
             if bus_session is not None:
                 end_group(bus_session, 3 if bus_session.poll() is not None else 0)
-            stop(xvfb)
 
 
 # ---------------------------------------------------------------------------------------------------------
