@@ -9,7 +9,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -28,6 +27,7 @@
 #include "search/ui/frm_search.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/page_probe.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/print_dialog.h"
 
 namespace {
@@ -36,29 +36,10 @@ namespace {
 constexpr int kLongestChapterIndex = 15;
 constexpr int kLongestChapterSection = 14;
 
-QString Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Text without blanks and hyphens: a PDF's text breaks lines where the page did, and joins a word broken at
-// its hyphen ("rope-\nmaker" -> "ropemaker"); every letter of every word must still be there, in order.
-QString Compact(const QString& text)
-{
-    QString compact = text;
-    compact.remove(QRegularExpression(QStringLiteral("[\\s\\x{00AD}-]")));
-    return compact;
-}
-
 int PdfPageCount(const QString& pdf)
 {
     const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run(QStringLiteral("pdfinfo"), {pdf}));
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(ToolOutput(QStringLiteral("pdfinfo"), {pdf}));
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
@@ -71,8 +52,8 @@ struct InkColumns {
 
 std::vector<InkColumns> InkOfPages(const QString& pdf, const QString& prefix)
 {
-    Run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), QStringLiteral("-png"), pdf, prefix});
+    ToolOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
+                                            QStringLiteral("-png"), pdf, prefix});
     std::vector<InkColumns> pages;
     for (int number = 1;; ++number) {
         QImage image;
@@ -166,7 +147,7 @@ private Q_SLOTS:
         AnswerPrintDialogWith(pdf, this);
         QVERIFY(PrintedOnce(view->printer(), reader.findChild<QAction*>(QStringLiteral("mPrint"))));
 
-        const QString text = Compact(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+        const QString text = Compact(PdfText(pdf));
         const QStringList paragraphs = FirstParagraphs(view->engine(), kLongestChapterSection, 6);
         QCOMPARE(paragraphs.size(), 6);
         qsizetype previous = -1;
@@ -244,7 +225,7 @@ private Q_SLOTS:
         AnswerPrintDialogWith(pdf, this);
         QVERIFY(PrintedOnce(view->printer(), reader.findChild<QAction*>(QStringLiteral("mPrint"))));
 
-        const QString text = Compact(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+        const QString text = Compact(PdfText(pdf));
         QVERIFY2(text.contains(Compact(QStringLiteral("line(s) found for"))), qPrintable(text.left(300)));
         QVERIFY(text.contains(Compact(QStringLiteral("with a lantern on the table and the shutters open"))));
         const int pages = PdfPageCount(pdf);
@@ -310,7 +291,7 @@ private Q_SLOTS:
         QVERIFY(PrintedOnce(view->printer(), reader.findChild<QAction*>(QStringLiteral("mPrintPreview"))));
 
         QCOMPARE(shownPages, PdfPageCount(pdf));
-        const QString text = Compact(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+        const QString text = Compact(PdfText(pdf));
         const QString first = FirstParagraphs(view->engine(), kLongestChapterSection, 1).value(0);
         QVERIFY(first.size() > 100);
         QVERIFY(text.contains(Compact(first)));

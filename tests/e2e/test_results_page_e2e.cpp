@@ -2,7 +2,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -20,24 +19,10 @@
 #include "search/ui/frm_search.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/page_probe.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/print_dialog.h"
 
 namespace {
-
-QString PdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    return process.waitForFinished(60000) ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
-}
-
-// Text without blanks and hyphens: a PDF's text breaks lines where the page did.
-QString Compact(const QString& text)
-{
-    QString compact = text;
-    compact.remove(QRegularExpression(QStringLiteral("[\\s\\x{00AD}-]")));
-    return compact;
-}
 
 // A results page of many pieces: numbered hit lines, each with its mark, after the template's head.
 std::string LargeResultsPage(int lines)

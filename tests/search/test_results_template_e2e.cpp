@@ -1,6 +1,5 @@
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,6 +15,7 @@
 #include "search/ui/frm_search.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/page_probe.h"
+#include "tests/support/pdf_text.h"
 
 namespace {
 
@@ -26,16 +26,6 @@ int CountOf(const std::string& text, const std::string& part)
         ++count;
     }
     return count;
-}
-
-QString PdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000)) {
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -108,7 +98,7 @@ private Q_SLOTS:
         engine->page()->printToPdf(pdf);
         QVERIFY(printed.wait(60000));
         QVERIFY(printed.front().at(1).toBool());
-        const QString text = PdfText(pdf);
+        const QString text = PdfText(pdf, 30000);
         // Hit lines keep the book's own letters, so the word is counted in any letter case.
         QCOMPARE(text.count(QString::fromLatin1(kFrequentWord), Qt::CaseInsensitive), hits + 1);
         // The links lead nowhere on paper: they are left out of print.
