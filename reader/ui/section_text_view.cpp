@@ -128,9 +128,7 @@ SectionTextView::TextAt SectionTextView::ReadingStart() const
         from = cursorForPosition(QPoint(1, 1));
     }
     const QTextBlock block = from.block();
-    const QString text = block.text();
-    return {std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())),
-            static_cast<std::size_t>(std::max(0, from.position() - block.position()))};
+    return {block.text().toStdU16String(), static_cast<std::size_t>(std::max(0, from.position() - block.position()))};
 }
 
 bool SectionTextView::LightSpan(std::u16string_view blockText, TextSpan span)
@@ -139,9 +137,7 @@ bool SectionTextView::LightSpan(std::u16string_view blockText, TextSpan span)
     const int blocks = document()->blockCount();
     for (int step = 0; step < blocks; ++step) {
         const QTextBlock block = document()->findBlockByNumber((litBlock_ + step) % blocks);
-        const QString text = block.text();
-        const std::u16string_view own(reinterpret_cast<const char16_t*>(text.utf16()),
-                                      static_cast<std::size_t>(text.size()));
+        const std::u16string own = block.text().toStdU16String();
         if (!SameBlanksAside(own, blockText)) {
             continue;
         }

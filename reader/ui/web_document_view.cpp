@@ -187,8 +187,8 @@ void WebDocumentView::Navigate(const std::string& address, const std::optional<P
 bool WebDocumentView::mayShowInPage(const QUrl& url) const
 {
     const QUrl shown = view_->url();
-    if (loading_ || url.scheme() != shown.scheme() || LocalPathOf(url).isEmpty() ||
-        LocalPathOf(url) != LocalPathOf(shown)) {
+    const QString path = LocalPathOf(url);
+    if (loading_ || url.scheme() != shown.scheme() || path.isEmpty() || path != LocalPathOf(shown)) {
         return false;
     }
     // A print address is answered by the page's print dialog as it loads; it never comes here, but if it did

@@ -22,8 +22,7 @@ std::optional<SectionText> SectionTextOf(const QVariantMap& answer)
             return std::nullopt;
         }
         TextBlock block;
-        const QString words = pair[0].toString();
-        block.text.assign(reinterpret_cast<const char16_t*>(words.utf16()), static_cast<std::size_t>(words.size()));
+        block.text = pair[0].toString().toStdU16String();
         for (const QVariant& start : pair[1].toList()) {
             block.pieceStarts.push_back(static_cast<std::size_t>(std::max(0, start.toInt())));
         }

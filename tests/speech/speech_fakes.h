@@ -129,7 +129,7 @@ inline TextBlock BlockOf(const QStringList& pieces)
     TextBlock block;
     for (const QString& piece : pieces) {
         block.pieceStarts.push_back(block.text.size());
-        block.text.append(reinterpret_cast<const char16_t*>(piece.utf16()), static_cast<std::size_t>(piece.size()));
+        block.text += piece.toStdU16String();
     }
     return block;
 }

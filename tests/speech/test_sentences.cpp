@@ -8,7 +8,7 @@ namespace {
 
 std::u16string U16(const QString& text)
 {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+    return text.toStdU16String();
 }
 
 QString Q(std::u16string_view text)
