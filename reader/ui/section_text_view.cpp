@@ -1,7 +1,6 @@
 #include "reader/ui/section_text_view.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -9,6 +8,8 @@
 #include <QTextLayout>
 
 #include "core/ansi_codec.h"
+#include "core/failure.h"
+#include "core/store_file.h"
 #include "core/ui/qt_text.h"
 #include "search/section_html.h"
 
@@ -46,11 +47,14 @@ void SectionTextView::ShowSection(const std::string& bookPath, int section, cons
         section_ = section;
         bookPath_ = bookPath;
         QString html;
-        QFile file(ToQt(bookPath));
         std::optional<std::string> cut;
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            cut = SectionHtml(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), section);
+        // Through the reader's one reader of files: a named pipe in the book's place is refused, never waited on.
+        try {
+            if (const std::optional<std::string> bytes = ReadFileIfExists(bookPath)) {
+                cut = SectionHtml(*bytes, section);
+            }
+        } catch (const Failure&) {
+            cut.reset();
         }
         if (cut) {
             html = ToQt(AnsiToUtf8(*cut));
@@ -96,7 +100,8 @@ bool SectionTextView::ShowPassage(const Passage& passage)
     const QRectF blockRect = document()->documentLayout()->blockBoundingRect(block);
     double lineTop = 0;
     if (const QTextLayout* layout = block.layout(); layout != nullptr && layout->lineCount() > 0) {
-        lineTop = layout->lineForTextPosition(inBlock).isValid() ? layout->lineForTextPosition(inBlock).y() : 0;
+        const QTextLine line = layout->lineForTextPosition(inBlock);
+        lineTop = line.isValid() ? line.y() : 0;
     }
     verticalScrollBar()->setValue(static_cast<int>(blockRect.y() + lineTop));
     return true;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTextBlock>
+#include <sys/stat.h>
 
 #include "core/ui/reader_settings.h"
 #include "reader/contents_table.h"
@@ -103,6 +104,17 @@ private Q_SLOTS:
         r.reader.window->ShowPlace(BookPlace{2, std::nullopt, std::nullopt});
         QVERIFY(r.text()->toPlainText().contains(QStringLiteral("wenud")));
         QVERIFY(r.text()->document()->toHtml().contains(QStringLiteral("<table")));
+    }
+
+    // A named pipe in the book page's place is refused at once, not waited on: the view says it cannot show it.
+    void aNamedPipeAsTheBookIsNotWaitedOn()
+    {
+        FakePlatform platform;
+        const std::string pipe = platform.dataFolder() + "pipe.htm";
+        QCOMPARE(::mkfifo(pipe.c_str(), 0600), 0);
+        SectionTextView view(nullptr);
+        view.ShowSection(pipe, 1, std::nullopt);
+        QVERIFY(view.toPlainText().contains(QStringLiteral("cannot be shown")));
     }
 
     // A hit followed from the results page opens its section in the text at the hit's paragraph, with the
