@@ -9,6 +9,7 @@
 #include "core/ui/reader_look.h"
 #include "core/ui/screen_reader.h"
 #include "reader/commands.h"
+#include "reader/navigation_policy.h"
 #include "reader/shown_page.h"
 #include "reader/ui/frm_main.h"
 #include "reader/ui/page_scheme.h"
@@ -122,7 +123,8 @@ void frmMain::txtSection_LinkChosen(const QUrl& url)
     if (page.kind == AddressedPage::Kind::Book && page.place &&
         (url.scheme().isEmpty() || !LocalPathOf(url).isEmpty())) {
         showPlace(*page.place);
-    } else if (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https")) {
+    } else if (DecideNavigation(FromQt(url.scheme()), true) == NavigationDecision::OpenInBrowser) {
+        // The same rule as a link clicked in the page: the user's own browser or mail program.
         ie_->Navigate(FromQt(url.toString()), "_blank");
     }
 }

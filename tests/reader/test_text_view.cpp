@@ -175,6 +175,13 @@ private Q_SLOTS:
         QCOMPARE(r.reader.view->navigations.back(), r.data + "VivodeRaruvazudu.htm?section=6#c6p3");
         QCOMPARE(r.text()->Section(), std::optional(6));
         QVERIFY(r.caretParagraph().startsWith(QStringLiteral("Para 6.3 ")));
+        // Other links by the page's own rule: the web and mail to the user's programs, a script nowhere.
+        Q_EMIT r.text()->anchorClicked(QUrl(QStringLiteral("https://example.org/river")));
+        Q_EMIT r.text()->anchorClicked(QUrl(QStringLiteral("mailto:reader@example.org")));
+        Q_EMIT r.text()->anchorClicked(QUrl(QStringLiteral("javascript:alert(1)")));
+        QCOMPARE(r.reader.view->opened,
+                 (std::vector<std::string>{"https://example.org/river", "mailto:reader@example.org"}));
+        QCOMPARE(r.text()->Section(), std::optional(6));
     }
 
     // Find in the page finds in the text while the text view shows: as typed, then on and round the end.
