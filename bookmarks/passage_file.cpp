@@ -5,6 +5,7 @@
 
 #include "core/ansi_codec.h"
 #include "core/book_place.h"
+#include "core/configuration.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ std::optional<std::array<std::string_view, kFields>> FieldsOf(std::string_view l
 std::string PassagesPathOf(const std::string& storePath)
 {
     const std::size_t slash = storePath.find_last_of('/');
-    return (slash == std::string::npos ? std::string() : storePath.substr(0, slash + 1)) + "bookmarks.passages";
+    return (slash == std::string::npos ? std::string() : storePath.substr(0, slash + 1)) +
+           std::string(kPassagesFileName);
 }
 
 std::string FormatPassages(const BookmarkList& bookmarks)

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // Where the program's files lie and how its addresses are formed. Every value is fixed at creation from the
 // folder of the executable, the folder for the files the program writes and the major and minor version;
@@ -46,6 +47,10 @@ private:
 //   WritableFolder("/usr/lib/vivode-reader", "/home/ann/.local/share/V/R", true) == "/home/ann/.local/share/V/R/"
 std::string WritableFolder(const std::string& applicationPath, const std::string& userDataPath,
                            bool dataFolderWritable);
+
+// The bookmarks' passages, kept beside the bookmark store (bookmarks/passage_file.h); its name is read where
+// left-over saves are cleared away too.
+inline constexpr std::string_view kPassagesFileName = "bookmarks.passages";
 
 // Our feedback server; "example" is a reserved top-level domain.
 inline constexpr const char* kFeedbackBaseAddress = "http://feedback.vivode.example";

@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kSavingSuffix = ".saving-";
-// The bookmarks' passages, saved beside the store (bookmarks/passage_file.h).
-constexpr const char* kPassagesFileName = "bookmarks.passages";
 
 } // namespace
 
@@ -61,6 +59,6 @@ std::vector<std::string> RemoveLeftOverSaves(const std::string& folder, const st
 std::vector<std::string> RemoveLeftOverSaves(const Configuration& config)
 {
     const fs::path store(config.Bookmarks());
-    return RemoveLeftOverSaves(store.parent_path().string(), {store.filename().string(), kPassagesFileName,
+    return RemoveLeftOverSaves(store.parent_path().string(), {store.filename().string(), std::string(kPassagesFileName),
                                                               fs::path(config.URLSearch()).filename().string()});
 }
