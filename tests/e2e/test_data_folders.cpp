@@ -16,9 +16,9 @@
 #include "reader/ui/frm_main.h"
 #include "reader/ui/page_scheme.h"
 #include "reader/ui/web_document_view.h"
-#include "search/ui/frm_search.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/page_probe.h"
+#include "tests/support/search_probe.h"
 #include "version.h"
 
 namespace {
@@ -92,13 +92,7 @@ private Q_SLOTS:
         QCOMPARE(LoadAndWait(engine, [&] { ClickNode(reader.tvContents(), 6); }), 5);
 
         // A search: its results page shows, and a hit's link opens the book at its section.
-        QPointer<frmSearch> search = new frmSearch(reader, &reader);
-        search->show();
-        QVERIFY(QTest::qWaitForWindowExposed(search));
-        search->txtSearch()->setText(QStringLiteral("counsel"));
-        QSignalSpy loads(engine, &QWebEngineView::loadFinished);
-        search->cmdSearch()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(engine->url().fileName(), QStringLiteral("Search.htm"), 15000);
+        QVERIFY(SearchAsAUser(reader, engine, QStringLiteral("counsel"), 15000));
         // Read in pieces through the reader's own scheme, whatever the folder's name holds.
         QCOMPARE(engine->url().scheme(), QString::fromLatin1(kPageScheme.data()));
         QCOMPARE(LocalPathOf(engine->url()).toStdString(), install.dataFolder() + "Search.htm");

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -24,11 +23,11 @@
 #include "reader/ui/frm_main.h"
 #include "reader/ui/page_printer.h"
 #include "reader/ui/web_document_view.h"
-#include "search/ui/frm_search.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/page_probe.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/print_dialog.h"
+#include "tests/support/search_probe.h"
 
 namespace {
 
@@ -212,14 +211,7 @@ private Q_SLOTS:
         frmMain reader;
         WebDocumentView* view = ShowReaderAtStart(reader);
         QVERIFY(view);
-        QPointer<frmSearch> search = new frmSearch(reader, &reader);
-        search->show();
-        QSignalSpy loaded(view->engine(), &QWebEngineView::loadFinished);
-        search->txtSearch()->setText(QStringLiteral("lantern"));
-        search->cmdSearch()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(QString::fromStdString(view->LocationURL()).contains(QStringLiteral("Search.htm")),
-                                 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 15000);
+        QVERIFY(SearchAsAUser(reader, view->engine(), QStringLiteral("lantern"), 45000));
 
         const QString pdf = dir_.filePath(QStringLiteral("results.pdf"));
         AnswerPrintDialogWith(pdf, this);

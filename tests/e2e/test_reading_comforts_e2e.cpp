@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,9 +14,9 @@
 #include "reader/ui/frm_main.h"
 #include "reader/ui/page_printer.h"
 #include "reader/ui/web_document_view.h"
-#include "search/ui/frm_search.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/page_probe.h"
+#include "tests/support/search_probe.h"
 
 namespace {
 
@@ -56,12 +55,7 @@ private Q_SLOTS:
         QVERIFY(view);
         QWebEngineView* engine = view->engine();
 
-        QPointer<frmSearch> search = new frmSearch(reader, &reader);
-        search->show();
-        QVERIFY(QTest::qWaitForWindowExposed(search));
-        search->txtSearch()->setText(keyword);
-        search->cmdSearch()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(engine->url().fileName(), QStringLiteral("Search.htm"), 15000);
+        QVERIFY(SearchAsAUser(reader, engine, keyword, 15000));
         QTRY_VERIFY_WITH_TIMEOUT(
             EvaluateInPage(engine, QStringLiteral("document.querySelectorAll('.goLink a').length")).toInt() > 0, 15000);
         // The last hit that leads to an anchor in its section.

@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -16,11 +15,11 @@
 #include "reader/ui/page_printer.h"
 #include "reader/ui/page_scheme.h"
 #include "reader/ui/web_document_view.h"
-#include "search/ui/frm_search.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/page_probe.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/print_dialog.h"
+#include "tests/support/search_probe.h"
 
 namespace {
 
@@ -56,12 +55,7 @@ private Q_SLOTS:
         QVERIFY(view);
         QWebEngineView* engine = view->engine();
 
-        QPointer<frmSearch> search = new frmSearch(reader, &reader);
-        search->show();
-        QSignalSpy loaded(engine, &QWebEngineView::loadFinished);
-        search->txtSearch()->setText(QStringLiteral("the"));
-        search->cmdSearch()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && engine->url().fileName() == QStringLiteral("Search.htm"), 30000);
+        QVERIFY(SearchAsAUser(reader, engine, QStringLiteral("the"), 30000));
         QCOMPARE(engine->url().scheme(), QString::fromLatin1(kPageScheme.data()));
         const std::string resultsPath = Configuration().URLSearch();
         QVERIFY2(ReadBytes(resultsPath).size() > 256 * 1024, "a page of a few pieces");

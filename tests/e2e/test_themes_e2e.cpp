@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -22,10 +21,10 @@
 #include "reader/ui/frm_main.h"
 #include "reader/ui/page_printer.h"
 #include "reader/ui/web_document_view.h"
-#include "search/ui/frm_search.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/page_probe.h"
 #include "tests/support/print_dialog.h"
+#include "tests/support/search_probe.h"
 
 Q_DECLARE_METATYPE(Theme)
 
@@ -178,12 +177,7 @@ private Q_SLOTS:
         reader.tvContents()->expandAll();
         QCOMPARE(LoadAndWait(engine, [&] { ClickNode(reader.tvContents(), 3); }), 2);
 
-        QPointer<frmSearch> search = new frmSearch(reader, &reader);
-        search->show();
-        search->txtSearch()->setText(QStringLiteral("river"));
-        QSignalSpy loads(engine, &QWebEngineView::loadFinished);
-        search->cmdSearch()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!loads.isEmpty() && engine->url().fileName() == QStringLiteral("Search.htm"), 15000);
+        QVERIFY(SearchAsAUser(reader, engine, QStringLiteral("river"), 15000));
         QTRY_COMPARE_WITH_TIMEOUT(EvaluateInPage(engine, QStringLiteral("window.vivodeReady === true")).toBool(), true,
                                   15000);
         QTest::qWait(100); // a few frames of the results page as painted
