@@ -1,7 +1,8 @@
 #include "core/ui/screen_reader.h"
 
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QVariant>
 
 namespace {
@@ -16,13 +17,17 @@ bool AskScreenReaderEnabled()
     if (!bus.isConnected()) {
         return false;
     }
-    QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                          QStringLiteral("org.a11y.Status"), bus);
-    if (!status.isValid()) {
+    // One bounded call for the one property: a QDBusInterface would first introspect the service, a second
+    // round trip at every start, and without the time limit.
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    ask << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+    const QDBusMessage answer = bus.call(ask, QDBus::Block, kBusTimeoutMs);
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty()) {
         return false;
     }
-    status.setTimeout(kBusTimeoutMs);
-    return status.property("ScreenReaderEnabled").toBool();
+    return answer.arguments().front().value<QDBusVariant>().variant().toBool();
 }
 
 } // namespace
